@@ -1,0 +1,12 @@
+#include "content/content.hpp"
+
+#include "content/scenes/game_scene.hpp"
+
+namespace thornveil {
+
+void RegisterContent(Engine& engine) {
+    engine.AddScene(0, BuildGameScene);
+    engine.AddScene(1, BuildGameScene);
+}
+
+}  // namespace thornveil

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/engine.hpp"
+
+namespace thornveil {
+
+/// Gives the engine every scene and template of the game. Call it once, before loading the first scene.
+void RegisterContent(Engine& engine);
+
+}  // namespace thornveil

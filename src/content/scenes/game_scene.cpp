@@ -1,0 +1,7 @@
+#include "content/scenes/game_scene.hpp"
+
+namespace thornveil {
+
+void BuildGameScene() {}
+
+}  // namespace thornveil

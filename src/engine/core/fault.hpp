@@ -1,0 +1,27 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace thornveil {
+
+/// The calling stack as text, one function a line.
+std::string CaptureTrace();
+
+/// An exception that remembers where it was thrown, so that the log shows the cause and not the catcher.
+class Fault : public std::runtime_error {
+public:
+    explicit Fault(const std::string& message) : std::runtime_error(message), trace_(CaptureTrace()) {}
+    const std::string& Trace() const { return trace_; }
+
+private:
+    std::string trace_;
+};
+
+/// A missing or malformed asset; the message names it. The one fault that the game does not play on after.
+class AssetError : public Fault {
+public:
+    using Fault::Fault;
+};
+
+}  // namespace thornveil

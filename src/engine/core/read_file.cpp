@@ -1,0 +1,22 @@
+#include "engine/core/read_file.hpp"
+
+#include <array>
+#include <cstdio>
+#include <memory>
+
+namespace thornveil {
+
+std::optional<std::string> ReadWholeFile(const std::string& file) {
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> stream(std::fopen(file.c_str(), "rb"), &std::fclose);
+    if (!stream) return std::nullopt;
+
+    std::string content;
+    std::array<char, 1 << 16> block;
+    while (const std::size_t count = std::fread(block.data(), 1, block.size(), stream.get())) {
+        content.append(block.data(), count);
+    }
+    if (std::ferror(stream.get()) != 0) return std::nullopt;
+    return content;
+}
+
+}  // namespace thornveil
