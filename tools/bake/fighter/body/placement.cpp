@@ -1,6 +1,7 @@
 #include "body/placement.hpp"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 namespace thornveil::bake {
 

@@ -1,8 +1,10 @@
 #include "body/rigging.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 namespace thornveil::bake {
 namespace {
@@ -10,7 +12,7 @@ namespace {
 // In world units.
 constexpr float kJointReach = 0.09f;  ///< How far from a joint the bone beyond it still pulls.
 constexpr float kDrapeAboveHips = 0.1f;
-constexpr float kDrapeBelowHips = 0.2f;
+constexpr float kDrapeBelowHips = 0.13f;
 constexpr float kDrapeSeam = 0.09f;  ///< Half the width of the strip that stretches between the legs.
 
 constexpr float kDrapeOnShin = 0.6f;  ///< How much a hem below the knee hangs with the shin, not the thigh.

@@ -15,7 +15,7 @@ Weights Blend(const Weights& from, const Weights& to, float t) {
 
 std::vector<std::pair<int, float>> Strongest(const Weights& weights, std::size_t count) {
     std::vector<std::pair<int, float>> shares(weights.begin(), weights.end());
-    std::ranges::stable_sort(shares, std::greater{}, &std::pair<int, float>::second);
+    std::ranges::sort(shares, std::greater{}, &std::pair<int, float>::second);
     shares.resize(std::min(shares.size(), count));
 
     float total = 0;
