@@ -1,0 +1,142 @@
+#include "engine/animation/spring_chain.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/matrix.hpp>
+
+namespace thornveil {
+namespace {
+
+constexpr float kLongestStep = 1.0f / 240;  // Seconds.
+constexpr float kSettleSeconds = 0.6f;     // Also the longest gap that is simulated: after more, the chain starts anew.
+constexpr float kTeleportDistance = 2.5f;  // Units moved between two drawings that no dash explains.
+constexpr float kGravity = 9.81f;          // Units/s².
+constexpr float kTopSpeed = 14;            // Units/s that a tail keeps, so that a dash does not end in a whip crack.
+constexpr float kFloorClearance = 0.03f;   // Units above the model's origin.
+
+/// Pulling a tail into place moves only that tail. This share of the pull is fed back into the link before it, which
+/// would otherwise behave as if it were infinitely heavier.
+constexpr float kPullBack = 0.9f;
+
+// The breeze blows toward the model's back, whichever way it faces, in gusts, with ripples that run down the chain.
+constexpr float kBreezeSpeed = 2.6f;  // Units/s.
+constexpr float kGustShare = 0.35f;
+constexpr double kGustRate = 1.3;  // Radians/s.
+constexpr float kRippleShare = 0.75f;
+constexpr double kRippleRate = 7.5;  // Radians/s.
+constexpr double kRippleLag = 1.1;   // Radians a link.
+
+Vec3 Apply(const Mat4& matrix, const Vec3& point) {
+    return matrix * Vec4(point, 1);
+}
+
+}  // namespace
+
+SpringChain::SpringChain(const Model& model, size_t firstBone)
+    : settings_(*model.bones[firstBone].spring), clock_(static_cast<double>(firstBone)) {
+    // Bones are stored depth first, so a first child follows its parent directly.
+    size_t bone = firstBone;
+    for (; bone + 1 < model.bones.size() && model.bones[bone + 1].parent == bone; ++bone) {
+        links_.push_back({.bone = bone, .tailOffset = model.bones[bone + 1].rest.position});
+    }
+    const BonePose& last = model.bones[bone].rest;
+    links_.push_back({.bone = bone, .tailOffset = glm::conjugate(last.rotation) * last.position});
+}
+
+void SpringChain::Advance(float seconds, const Mat4& modelToWorld, std::span<Mat4> bones) {
+    const bool turned = glm::dot(Vec3(modelToWorld[2]), Vec3(modelToWorld_[2])) < 0;
+    const bool teleported = glm::distance(modelToWorld[3], modelToWorld_[3]) > kTeleportDistance;
+    if (turned || teleported) Carry(modelToWorld * glm::inverse(modelToWorld_));
+    modelToWorld_ = modelToWorld;
+
+    root_ = modelToWorld * bones[links_.front().bone][3];
+    for (Link& link : links_) link.modelled = Apply(modelToWorld * bones[link.bone], link.tailOffset);
+
+    if (!settled_ || seconds > kSettleSeconds) {
+        Settle();
+    } else {
+        Simulate(seconds);
+    }
+    Bend(bones);
+}
+
+void SpringChain::Carry(const Mat4& change) {
+    rootBefore_ = Apply(change, rootBefore_);
+    for (Link& link : links_) {
+        link.tail = Apply(change, link.tail);
+        link.modelledBefore = Apply(change, link.modelledBefore);
+        link.velocity = change * Vec4(link.velocity, 0);
+    }
+}
+
+void SpringChain::Settle() {
+    settled_ = true;
+    rootBefore_ = root_;
+    for (Link& link : links_) {
+        link.tail = link.modelledBefore = link.modelled;
+        link.velocity = Vec3(0);
+    }
+    Simulate(kSettleSeconds);
+}
+
+void SpringChain::Simulate(float seconds) {
+    if (seconds <= 0) return;
+    const int steps = static_cast<int>(std::ceil(seconds / kLongestStep));
+    for (int i = 1; i <= steps; ++i) {
+        Step(seconds / static_cast<float>(steps), static_cast<float>(i) / static_cast<float>(steps));
+    }
+    rootBefore_ = root_;
+    for (Link& link : links_) link.modelledBefore = link.modelled;
+}
+
+void SpringChain::Step(float seconds, float progress) {
+    clock_ += seconds;
+    const float drag = 1 - std::exp(-settings_.damping * seconds);
+    const float floor = modelToWorld_[3].y + kFloorClearance;
+
+    Vec3 head = glm::mix(rootBefore_, root_, progress);
+    Vec3 modelledHead = head;
+    for (size_t i = 0; i < links_.size(); ++i) {
+        Link& link = links_[i];
+        const Vec3 modelled = glm::mix(link.modelledBefore, link.modelled, progress);
+        const Vec3 pull = (modelled - link.tail) * settings_.stiffness - Vec3(0, kGravity * settings_.gravity, 0);
+        link.velocity = glm::mix(link.velocity + pull * seconds, Breeze(i), drag);
+
+        const Vec3 free = link.tail + link.velocity * seconds;
+        const Vec3 wanted{free.x, std::max(free.y, floor), free.z};
+        link.tail = head + Normalized(wanted - head) * glm::distance(modelled, modelledHead);
+        link.correction = link.tail - free;
+        head = link.tail;
+        modelledHead = modelled;
+    }
+    for (size_t i = 0; i < links_.size(); ++i) {
+        const Vec3 pullBack = i + 1 < links_.size() ? links_[i + 1].correction * kPullBack : Vec3(0);
+        Vec3& velocity = links_[i].velocity;
+        velocity += (links_[i].correction - pullBack) / seconds;
+        velocity *= kTopSpeed / std::max(glm::length(velocity), kTopSpeed);
+    }
+}
+
+Vec3 SpringChain::Breeze(size_t link) const {
+    const auto gust = static_cast<float>(std::sin(clock_ * kGustRate));
+    const auto ripple = static_cast<float>(std::sin(clock_ * kRippleRate - static_cast<double>(link) * kRippleLag));
+    const Vec3 backward = -Normalized(Vec3(modelToWorld_[2]));
+    return (backward + Vec3(0, ripple * kRippleShare, 0)) * (1 + gust * kGustShare) * kBreezeSpeed * settings_.wind;
+}
+
+void SpringChain::Bend(std::span<Mat4> bones) const {
+    const Mat4 worldToModel = glm::inverse(modelToWorld_);
+    Vec3 head = bones[links_.front().bone][3];
+    Quat turn{1, 0, 0, 0};  // Handed down the chain, so that a flat strip does not twist from link to link.
+    for (const Link& link : links_) {
+        Mat4& bone = bones[link.bone];
+        const Vec3 stiff = bone * Vec4(link.tailOffset, 0);
+        turn = FromToRotation(turn * stiff, Apply(worldToModel, link.tail) - head) * turn;
+        bone[3] = {0, 0, 0, 1};
+        bone = Compose(head, turn, Vec3(1)) * bone;
+        head += turn * stiff;
+    }
+}
+
+}  // namespace thornveil
