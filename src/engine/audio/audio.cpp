@@ -1,0 +1,11 @@
+#include "engine/audio/audio.hpp"
+
+#include "engine/scene/engine.hpp"
+
+namespace thornveil {
+
+void AudioListener::OnEnable() {
+    RunState<Audio>().listener = Owner();
+}
+
+}  // namespace thornveil

@@ -1,0 +1,56 @@
+#include <array>
+#include <iostream>
+
+#include "recipe.hpp"
+#include "score.hpp"
+#include "wav.hpp"
+
+namespace thornveil::bake {
+namespace {
+
+using std::filesystem::path;
+
+void BakeEffects(const Json& recipes, const Json& workshop, const path& folder) {
+    std::filesystem::remove_all(folder);  // A recipe that is gone leaves no sound behind.
+    for (const auto& [name, recipe] : recipes.Members()) {
+        const int takes = recipe.Has("variants") ? static_cast<int>(Positive(recipe["variants"])) : 1;
+        Noise noise(name);
+        for (int take = 0; take < takes; ++take) {
+            const float fromMiddle = static_cast<float>(take) - static_cast<float>(takes - 1) / 2;
+            const float pitch = std::pow(1 + recipe.Get("spread", 0.0f), fromMiddle);
+            const std::string file = recipe.Has("variants") ? name + "_" + std::to_string(take + 1) : name;
+            WriteWav(folder / (file + ".wav"), std::array{RenderRecipe(recipe, workshop["materials"], pitch, noise)});
+        }
+    }
+}
+
+void BakeMusic(const Json& score, const Json& workshop, const path& file) {
+    Noise noise(file.stem().string());
+    Stereo piece = RenderScore(score, workshop, noise);
+    WriteWav(file, std::array{std::move(piece.left), std::move(piece.right)});
+}
+
+void Bake(std::string_view kind, const path& workshop, const path& source, const path& folder) {
+    if (kind == "music") {
+        BakeMusic(Json::ReadFile(source), Json::ReadFile(workshop), folder / kind / source.stem() += ".wav");
+    } else {
+        BakeEffects(Json::ReadFile(source), Json::ReadFile(workshop), folder / source.stem());
+    }
+}
+
+}  // namespace
+}  // namespace thornveil::bake
+
+int main(int argc, char** argv) {
+    if (argc != 5) {
+        std::cerr << "usage: bake_sound effects|music WORKSHOP SOURCE FOLDER\n";
+        return 2;
+    }
+    try {
+        thornveil::bake::Bake(argv[1], argv[2], argv[3], argv[4]);
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}
