@@ -1,0 +1,3 @@
+void main() {
+    result = vec4(1.0);
+}

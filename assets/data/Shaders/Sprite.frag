@@ -1,0 +1,4 @@
+void main() {
+    // The bias picks the sharper of the two nearest mip levels.
+    result = texture(_MainTex, vUv, -0.5) * vColor;
+}

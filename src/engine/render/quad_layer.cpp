@@ -1,0 +1,80 @@
+#include "engine/render/quad_layer.hpp"
+
+#include <tuple>
+
+namespace thornveil {
+namespace {
+
+constexpr std::uint32_t kCorners = 4;
+/// A vertex shader may move quads, as it bends grass; this near to the screen they are kept.
+constexpr float kSwayShareOfHeight = 0.05f;
+
+QuadLayer::Batch* FindBatch(std::vector<QuadLayer::Batch>& batches, const Paint& paint, const Rect& area) {
+    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+        if (batch->paint.Matches(paint)) return &*batch;
+        if (std::ranges::any_of(batch->areas, [&](const Rect& other) { return other.Overlaps(area); })) break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void QuadLayer::Begin(const View& view) {
+    view_ = view;
+    vertices_.clear();
+    items_.clear();
+}
+
+bool QuadLayer::Add(const Paint& paint, std::span<const Vertex> quads, int order, float z) {
+    const Rect shown = paint.clip.value_or(view_.Area().Grown(view_.size.y * kSwayShareOfHeight));
+    Item item{paint, static_cast<std::uint32_t>(vertices_.size()), 0, Rect::Nothing(), order, z};
+    bool onScreen = false;
+
+    for (; quads.size() >= kCorners; quads = quads.subspan(kCorners)) {
+        const auto quad = quads.first(kCorners);
+        const Rect area = ScreenArea(quad).Intersection(shown);
+        if (area.IsEmpty()) continue;
+        onScreen = true;
+        if (std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.a <= 0; })) continue;
+        item.area.Include(area.min);
+        item.area.Include(area.max);
+        vertices_.insert(vertices_.end(), quad.begin(), quad.end());
+    }
+
+    item.endVertex = static_cast<std::uint32_t>(vertices_.size());
+    if (item.endVertex > item.firstVertex) items_.push_back(std::move(item));
+    return onScreen;
+}
+
+Rect QuadLayer::ScreenArea(std::span<const Vertex> quad) const {
+    Rect area = Rect::Nothing();
+    std::uint32_t behindCamera = 0;
+    for (const Vertex& corner : quad) {
+        const Vec3 point = view_.ToScreen(corner.position);
+        if (point.z > 0) {
+            area.Include(point);
+        } else {
+            ++behindCamera;
+        }
+    }
+    return behindCamera == 0 || behindCamera == kCorners ? area : view_.Area();
+}
+
+std::vector<QuadLayer::Batch> QuadLayer::Batches() const {
+    std::vector<const Item*> sorted;
+    for (const Item& item : items_) sorted.push_back(&item);
+    std::ranges::sort(sorted, {}, [](const Item* item) { return std::tuple(item->order, -item->z, item); });
+
+    std::vector<Batch> batches;
+    for (const Item* item : sorted) {
+        Batch* batch = FindBatch(batches, item->paint, item->area);
+        if (!batch) batch = &batches.emplace_back(Batch{item->paint});
+        batch->areas.push_back(item->area);
+        for (std::uint32_t v = item->firstVertex; v < item->endVertex; v += kCorners) {
+            batch->indices.insert(batch->indices.end(), {v, v + 1, v + 2, v, v + 2, v + 3});
+        }
+    }
+    return batches;
+}
+
+}  // namespace thornveil

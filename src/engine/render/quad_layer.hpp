@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/paint.hpp"
+#include "engine/render/view.hpp"
+
+namespace thornveil {
+
+/// Quads seen through one view: it drops those off the screen, sorts the rest and groups them into few draw calls.
+class QuadLayer {
+public:
+    /// The triangles of one draw call.
+    struct Batch {
+        Paint paint;
+        std::vector<std::uint32_t> indices;
+        std::vector<Rect> areas;
+    };
+
+    void Begin(const View& view);
+    /// Says whether any of the quads is on the screen.
+    bool Add(const Paint& paint, std::span<const Vertex> quads, int order = 0, float z = 0);
+
+    /// In drawing order. Quads move up to an earlier batch of the same paint when nothing between overlaps them.
+    std::vector<Batch> Batches() const;
+    const std::vector<Vertex>& Vertices() const { return vertices_; }
+    const View& GetView() const { return view_; }
+
+private:
+    struct Item {
+        Paint paint;
+        std::uint32_t firstVertex = 0;
+        std::uint32_t endVertex = 0;
+        Rect area;
+        int order = 0;
+        float z = 0;
+    };
+
+    Rect ScreenArea(std::span<const Vertex> quad) const;
+
+    View view_;
+    std::vector<Vertex> vertices_;
+    std::vector<Item> items_;
+};
+
+}  // namespace thornveil

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace thornveil {
+
+/// The GLSL of one program, from the folder "Shaders". "Shaders/Common.glsl" says what every shader is given.
+struct Shader {
+    std::string name;
+    std::string vertexSource;
+    std::string fragmentSource;
+
+    /// "`vertex`.vert" with "`fragment`.frag"; the same pair is always the same object.
+    static std::shared_ptr<const Shader> Pair(const std::string& vertex, const std::string& fragment);
+};
+
+}  // namespace thornveil

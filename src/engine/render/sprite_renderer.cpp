@@ -1,0 +1,27 @@
+#include "engine/render/sprite_renderer.hpp"
+
+#include "engine/render/draw_list.hpp"
+#include "engine/scene/object.hpp"
+
+namespace thornveil {
+
+bool SpriteRenderer::Submit(DrawList& list) {
+    if (!sprite) return false;
+    const Vec2 pivot = sprite.rect.min + sprite.PixelSize() * Vec2(sprite.pivot.x, 1 - sprite.pivot.y);
+    const auto local = [&](float x, float y) { return Vec2(x - pivot.x, pivot.y - y) / sprite.pixelsPerUnit; };
+    const Vec2 textureSize = sprite.texture->Size();
+
+    quads_.clear();
+    for (const Rect& visible : sprite.texture->VisibleAreas()) {
+        const Rect part = visible.Intersection(sprite.rect);
+        if (part.IsEmpty()) continue;
+        const Rect area{local(part.min.x, part.max.y), local(part.max.x, part.min.y)};
+        for (Vertex corner : UprightQuad(area, {part.min / textureSize, part.max / textureSize}, color)) {
+            corner.position = Owner().ToWorld(corner.position);
+            quads_.push_back(corner);
+        }
+    }
+    return list.AddWorld({SharedMaterial(), sprite.texture}, quads_, sortingOrder, Owner().Position().z);
+}
+
+}  // namespace thornveil

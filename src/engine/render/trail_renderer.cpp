@@ -1,0 +1,101 @@
+#include "engine/render/trail_renderer.hpp"
+
+#include <glm/matrix.hpp>
+
+#include "engine/render/draw_list.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/render/skinned_mesh_renderer.hpp"
+#include "engine/scene/engine.hpp"
+
+namespace thornveil {
+namespace {
+
+/// A blade that goes further than this in one step was put there, not swung.
+constexpr float kLongestStepUnits = 1.5f;
+constexpr float kPieceUnits = 0.06f;
+/// Narrow quads bend the shader's pattern less where the ribbon fans out.
+constexpr int kLanes = 3;
+constexpr float kInFrontOfOwnerUnits = 0.5f;
+
+/// The Catmull-Rom curve from `b` to `c`.
+Vec3 Spline(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float t) {
+    return b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
+}
+
+}  // namespace
+
+void TrailRenderer::FixedUpdate() {
+    if (!emitting) inStroke_ = false;
+    if (!strokes_.empty()) Forget();
+    if (emitting && Graphics::Current().hasDrawer) Record();
+}
+
+void TrailRenderer::OnDisable() {
+    Renderer::OnDisable();
+    Clear();
+}
+
+void TrailRenderer::Record() {
+    const Sample sample{Owner().ToWorld(hilt), Owner().ToWorld(tip), Time().Now()};
+    const bool mirrored = glm::determinant(Owner().WorldMatrix()) < 0;
+    const bool continues = inStroke_ && mirrored == mirrored_ && !strokes_.empty() &&
+                           glm::distance(strokes_.back().back().hilt, sample.hilt) < kLongestStepUnits;
+    inStroke_ = true;
+    mirrored_ = mirrored;
+
+    if (!continues) {
+        strokes_.push_back({sample});
+    } else if (!Coincide(strokes_.back().back().tip, sample.tip)) {
+        strokes_.back().push_back(sample);
+    } else {
+        strokes_.back().back().time = sample.time;
+    }
+}
+
+void TrailRenderer::Forget() {
+    const double oldest = Time().Now() - 2.0 * lifetime;
+    for (Stroke& stroke : strokes_) std::erase_if(stroke, [=](const Sample& sample) { return sample.time < oldest; });
+    std::erase_if(strokes_, [](const Stroke& stroke) { return stroke.empty(); });
+}
+
+/// The ribbon must end at the blade as it is shown, which in stop motion is behind the real one.
+double TrailRenderer::ShownTime() const {
+    const auto* figure = Owner().GetInParents<SkinnedMeshRenderer>();
+    return figure && figure->IsLive() ? figure->ShownTime() : Time().Now();
+}
+
+bool TrailRenderer::Submit(DrawList& list) {
+    if (strokes_.empty()) return false;
+    if (emitting && inStroke_) Record();
+
+    std::vector<Vertex> quads;
+    for (const Stroke& stroke : strokes_) AppendQuads(stroke, ShownTime(), quads);
+    return list.AddWorld({SharedMaterial()}, quads, sortingOrder, Owner().Root().Position().z - kInFrontOfOwnerUnits);
+}
+
+void TrailRenderer::AppendQuads(const Stroke& stroke, double now, std::vector<Vertex>& quads) const {
+    // A stroke younger than the lifetime is stretched over the whole pattern, so that it starts at a point.
+    const double span = std::clamp(now - stroke.front().time, 0.001, static_cast<double>(lifetime));
+
+    for (std::size_t i = 0; i + 1 < stroke.size() && stroke[i + 1].time <= now; ++i) {
+        const Sample &a = stroke[i == 0 ? 0 : i - 1], &b = stroke[i], &c = stroke[i + 1];
+        const Sample& d = stroke[std::min(i + 2, stroke.size() - 1)];
+        if (now - c.time >= span) continue;
+
+        const int pieces = 1 + static_cast<int>(glm::distance(b.tip, c.tip) / kPieceUnits);
+        const auto corner = [&](int piece, int lane) {
+            const float t = static_cast<float>(piece) / static_cast<float>(pieces);
+            const float v = static_cast<float>(lane) / kLanes;
+            const auto age = static_cast<float>((now - std::lerp(b.time, c.time, t)) / span);
+            const Vec3 outer = Spline(a.tip, b.tip, c.tip, d.tip, t);
+            return Vertex{Lerp(outer, Spline(a.hilt, b.hilt, c.hilt, d.hilt, t), v), {Clamp01(age), v}};
+        };
+        for (int p = 0; p < pieces; ++p) {
+            for (int l = 0; l < kLanes; ++l) {
+                quads.insert(quads.end(), {corner(p, l), corner(p, l + 1), corner(p + 1, l + 1), corner(p + 1, l)});
+            }
+        }
+    }
+}
+
+}  // namespace thornveil
