@@ -1,0 +1,93 @@
+#include "engine/physics/touches.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/physics/fixture.hpp"
+
+namespace thornveil {
+
+namespace {
+
+template <class List, class Value>
+bool Contains(const List& list, const Value& value) {
+    return std::ranges::find(list, value) != list.end();
+}
+
+void Tell(Collider* listener, const Collision& collision, bool solid, bool began) {
+    if (!listener || !listener->IsLive() || !collision.other) return;
+    Guarded([&] {
+        if (solid) {
+            (began ? listener->collisionBegan : listener->collisionEnded).Raise(collision);
+        } else {
+            (began ? listener->triggerEntered : listener->triggerExited).Raise(*collision.other);
+        }
+    });
+}
+
+}  // namespace
+
+bool Touches::Touch::operator==(const Touch& other) const {
+    return solid == other.solid && Involves(other.first) && Involves(other.second);
+}
+
+void Touches::Update(b2World& world, Roster<Collider>& colliders) {
+    found_.clear();
+    FindContacts(world);
+    colliders.ForEach([&](Collider& collider) {
+        if (collider.isTrigger && collider.IsInPlay()) FindOverlaps(collider, colliders);
+    });
+
+    // A handler may switch colliders off, which shortens the list: look again after each one.
+    while (true) {
+        const auto over = std::ranges::find_if(announced_, [&](const Touch& old) { return !Contains(found_, old); });
+        if (over == announced_.end()) break;
+        const Touch ended = *over;
+        announced_.erase(over);
+        Announce(ended, false);
+    }
+    for (const Touch& touch : found_) {
+        if (Contains(announced_, touch) || !touch.first->IsLive() || !touch.second->IsLive()) continue;
+        announced_.push_back(touch);
+        Announce(touch, true);
+    }
+}
+
+void Touches::EndAllOf(Collider& leaving) {
+    std::vector<Touch> ended;
+    std::erase_if(announced_, [&](const Touch& touch) {
+        if (touch.Involves(&leaving)) ended.push_back(touch);
+        return touch.Involves(&leaving);
+    });
+    for (const Touch& touch : ended) Announce(touch, false);
+}
+
+void Touches::FindContacts(b2World& world) {
+    for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching()) continue;
+        b2WorldManifold manifold;
+        contact->GetWorldManifold(&manifold);
+        Note({ColliderOf(*contact->GetFixtureA()), ColliderOf(*contact->GetFixtureB()), true,
+              FromBox2D(manifold.points[0]), FromBox2D(manifold.normal)});
+    }
+}
+
+void Touches::FindOverlaps(Collider& trigger, Roster<Collider>& colliders) {
+    colliders.ForEach([&](Collider& other) {
+        // The same carrier, or none on either side, means that the two can never move against each other.
+        if (other.carrier_.Get() == trigger.carrier_.Get() || !other.IsInPlay() || !trigger.CanMeet(other)) return;
+        const Outline& outline = other.WorldOutline();
+        if (std::ranges::any_of(trigger.WorldOutline(), [&](const Piece& piece) { return Overlap(piece, outline); })) {
+            Note({trigger, other});
+        }
+    });
+}
+
+void Touches::Note(const Touch& touch) {
+    if (!Contains(found_, touch)) found_.push_back(touch);
+}
+
+void Touches::Announce(const Touch& touch, bool began) {
+    Tell(touch.first, {touch.second, touch.point, -touch.normal}, touch.solid, began);
+    Tell(touch.second, {touch.first, touch.point, touch.normal}, touch.solid, began);
+}
+
+}  // namespace thornveil
