@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/app/gl_window.hpp"
+#include "engine/core/event.hpp"
+#include "engine/render/drawer.hpp"
+
+namespace thornveil {
+
+/// Draws the current run without a display, for tools and tests. Make it after the engine and end it before. Frames
+/// are drawn only when asked for, and when a camera has a `targetTexture` to fill.
+class OffscreenSurface {
+public:
+    /// Sets `Screen::Size()`; the surface follows later changes of that.
+    OffscreenSurface(int width, int height);
+
+    /// Draws the run as it stands, and waits for the last pixel.
+    void Draw();
+    /// Draws, and reads the picture back.
+    Picture Capture();
+    void SavePng(const std::string& file) { Capture().SavePng(file); }
+
+    /// Those of the last frame.
+    int DrawCalls() const { return drawer_.DrawCalls(); }
+
+private:
+    GlWindow window_;
+    Drawer drawer_;
+    std::shared_ptr<const Texture> target_;
+    Subscription fillingTargets_;
+};
+
+}  // namespace thornveil

@@ -1,0 +1,59 @@
+#include "engine/render/figure_tiles.hpp"
+
+#include <optional>
+
+namespace thornveil {
+namespace {
+
+constexpr float kReferenceHeight = 720;
+constexpr float kTexelsPerCell = 2;
+/// Room round a figure for its outline, and for the finishing shader to look past it.
+constexpr float kMarginUnits = 0.05f;
+constexpr float kMarginCells = 2;
+constexpr float kGapTexels = 2;
+constexpr float kShrinkStep = 0.85f;
+constexpr float kLeastDetail = 0.05f;
+
+/// The tile at full detail, at the atlas's origin. Its edges lie on the screen's grid, so that cells never shimmer.
+FigureTile Measure(const Figure& figure, const View& view) {
+    const float pixelSize = figure.Finish()->GetFloat("_PixelSize");
+    const Vec2 cell = pixelSize > 0 ? view.size / PixelGrid(view.size, pixelSize) : Vec2(1);
+    const float margin = kMarginUnits * std::abs(view.PixelsPerUnit(view.ToScreen(figure.position).z));
+    const Rect area = figure.bounds.Grown(margin).Intersection(view.Area());
+
+    const Rect cells = Rect{glm::floor(area.min / cell), glm::ceil(area.max / cell)}.Grown(kMarginCells);
+    return {{cells.min * cell, cells.max * cell}, {Vec2(0), cells.Size() * kTexelsPerCell}};
+}
+
+/// Lays the tiles out in rows.
+std::optional<std::vector<FigureTile>> Shelve(std::vector<FigureTile> tiles, float detail, Vec2 atlasSize) {
+    Vec2 corner(0);
+    float nextRow = 0;
+    for (FigureTile& tile : tiles) {
+        const Vec2 size = glm::ceil(tile.texels.Size() * detail / kTexelsPerCell) * kTexelsPerCell;
+        if (corner.x + size.x > atlasSize.x) corner = {0, nextRow};
+        tile.texels = {corner, corner + size};
+        if (tile.texels.max.x > atlasSize.x || tile.texels.max.y > atlasSize.y) return std::nullopt;
+        corner.x += size.x + kGapTexels;
+        nextRow = std::max(nextRow, tile.texels.max.y + kGapTexels);
+    }
+    return tiles;
+}
+
+}  // namespace
+
+Vec2 PixelGrid(Vec2 screenSize, float pixelSize) {
+    return glm::ceil(screenSize / std::max(std::round(pixelSize * screenSize.y / kReferenceHeight), 1.0f));
+}
+
+std::vector<FigureTile> PackFigures(std::span<const Figure> figures, const View& view, Vec2 atlasSize) {
+    std::vector<FigureTile> tiles;
+    for (const Figure& figure : figures) tiles.push_back(Measure(figure, view));
+
+    for (float detail = 1; detail >= kLeastDetail; detail *= kShrinkStep) {
+        if (auto shelved = Shelve(tiles, detail, atlasSize)) return std::move(*shelved);
+    }
+    return {};
+}
+
+}  // namespace thornveil

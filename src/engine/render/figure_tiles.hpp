@@ -1,0 +1,23 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/figure.hpp"
+
+namespace thornveil {
+
+/// Where one figure is drawn in the atlas.
+struct FigureTile {
+    Rect screen;  ///< The pixels that it stands for.
+    Rect texels;  ///< From the atlas's bottom left; whole, even numbers.
+};
+
+/// How many cells of the pixel look fill a screen. `pixelSize` is a cell's side on a screen 720 high.
+Vec2 PixelGrid(Vec2 screenSize, float pixelSize);
+
+/// A tile for each figure, with 2 x 2 texels to a pixel, or to a cell when its material has a "_PixelSize". A crowd
+/// too large for the atlas gets fewer.
+std::vector<FigureTile> PackFigures(std::span<const Figure> figures, const View& view, Vec2 atlasSize);
+
+}  // namespace thornveil

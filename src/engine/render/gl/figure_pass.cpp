@@ -1,0 +1,97 @@
+#include "engine/render/gl/figure_pass.hpp"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/render/graphics.hpp"
+
+namespace thornveil {
+namespace {
+
+using MeshCorner = FigureGeometry::Vertex;
+
+/// Holds a fight's figures at full detail, and one that fills the screen at nearly that.
+constexpr float kAtlasTexelsPerPixel = 1.6f;
+constexpr float kLargestAtlasSide = 4096;
+/// How far a figure may reach in front of its root and behind it.
+constexpr float kReachUnits = 8;
+
+void Confine(const Rect& texels) {
+    const glm::ivec2 corner(texels.min), size(texels.Size());
+    glViewport(corner.x, corner.y, size.x, size.y);
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+}  // namespace
+
+FigurePass::FigurePass(GlDevice& device)
+    : device_(device),
+      vertices_{{Attribute::Position, 3, offsetof(MeshCorner, position)},
+                {Attribute::Color, 4, offsetof(MeshCorner, color)},
+                {Attribute::Normal, 4, offsetof(MeshCorner, normal)}} {}
+
+const std::shared_ptr<const Texture>& FigurePass::Atlas() {
+    const glm::ivec2 size(glm::min(Screen::Size() * kAtlasTexelsPerPixel, kLargestAtlasSide));
+    if (!atlas_ || atlas_->Size() != Vec2(size)) {
+        atlas_ = Texture::Blank(size.x, size.y);
+        device_.CopyOf(*atlas_).AddDepth(size.x, size.y);
+    }
+    return atlas_;
+}
+
+void FigurePass::Draw(DrawList& list) {
+    if (list.figures.empty()) return;
+    const std::vector<FigureTile> tiles = PackFigures(list.figures, list.WorldView(), Atlas()->Size());
+
+    Rect used;
+    for (const FigureTile& tile : tiles) used.Include(tile.texels.max + 2.0f);
+    Begin(used);
+
+    // Of figures at one depth the oldest ends up in front: a fighter before his afterimages.
+    for (std::size_t i = tiles.size(); i-- > 0;) {
+        DrawFigure(list.figures[i], tiles[i], list.WorldView());
+        Place(list.figures[i], tiles[i], list);
+    }
+}
+
+void FigurePass::WarmUp(const Material& material) {
+    Begin({Vec2(0), Vec2(2)});
+    const std::array<MeshCorner, 3> corners{{{{-1, -1, 0}}, {{1, -1, 0}}, {{0, 1, 0}}}};
+    vertices_.Upload(corners);
+    device_.Use(*material.MeshShader(), material, nullptr, Mat4(1));
+    device_.DrawTriangles(std::array{0u, 1u, 2u});
+}
+
+void FigurePass::Begin(const Rect& usedTexels) {
+    glBindFramebuffer(GL_FRAMEBUFFER, device_.CopyOf(*Atlas()).Framebuffer());
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    Confine(usedTexels);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void FigurePass::DrawFigure(const Figure& figure, const FigureTile& tile, const View& view) {
+    const float distance = view.ToScreen(figure.position).z;
+    const Mat4 toTile = glm::orthoLH_NO(tile.screen.min.x, tile.screen.max.x, tile.screen.min.y, tile.screen.max.y,
+                                        distance - kReachUnits, distance + kReachUnits);
+    Confine(tile.texels);
+    for (const FigurePart& part : figure.parts) {
+        geometry_.Build(part, view);
+        vertices_.Upload(geometry_.Vertices());
+        device_.Use(*part.material->MeshShader(), *part.material, nullptr, toTile);
+        device_.DrawTriangles(geometry_.Indices());
+    }
+}
+
+void FigurePass::Place(const Figure& figure, const FigureTile& tile, DrawList& list) const {
+    const Rect& texels = tile.texels;
+    const Rect uv{Vec2(texels.min.x, texels.max.y) / atlas_->Size(), Vec2(texels.max.x, texels.min.y) / atlas_->Size()};
+    const float distance = list.WorldView().ToScreen(figure.position).z;
+
+    auto quad = UprightQuad(tile.screen, uv);
+    for (Vertex& corner : quad) corner.position = list.WorldView().ToWorld({Vec2(corner.position), distance});
+    list.AddWorld({figure.Finish(), atlas_}, quad, figure.order, figure.position.z);
+}
+
+}  // namespace thornveil

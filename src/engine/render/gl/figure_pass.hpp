@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/draw_list.hpp"
+#include "engine/render/figure_geometry.hpp"
+#include "engine/render/figure_tiles.hpp"
+#include "engine/render/gl/gl_device.hpp"
+#include "engine/render/gl/gl_vertices.hpp"
+
+namespace thornveil {
+
+/// Draws a frame's figures into an atlas, and adds to its world the quads that show them.
+class FigurePass {
+public:
+    explicit FigurePass(GlDevice& device);
+
+    void Draw(DrawList& list);
+
+    /// Has the driver build what a material's meshes will need.
+    void WarmUp(const Material& material);
+    /// The atlas, sized for the screen.
+    const std::shared_ptr<const Texture>& Atlas();
+
+private:
+    void Begin(const Rect& usedTexels);
+    void DrawFigure(const Figure& figure, const FigureTile& tile, const View& view);
+    void Place(const Figure& figure, const FigureTile& tile, DrawList& list) const;
+
+    GlDevice& device_;
+    GlVertices<FigureGeometry::Vertex> vertices_;
+    FigureGeometry geometry_;
+    std::shared_ptr<const Texture> atlas_;
+};
+
+}  // namespace thornveil

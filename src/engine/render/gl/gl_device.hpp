@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <span>
+
+#include "engine/render/gl/gl_program.hpp"
+#include "engine/render/gl/gl_texture.hpp"
+#include "engine/render/material.hpp"
+
+namespace thornveil {
+
+/// The driver's copies of shaders and textures, and the one way to draw with them.
+class GlDevice {
+public:
+    GlDevice();
+
+    /// Reads the light and the clock for the frame, and frees what is no longer used.
+    void BeginFrame();
+    int DrawCalls() const { return drawCalls_; }
+
+    /// Uploads those that are not there yet, decoding their files side by side.
+    void Prepare(std::span<const std::shared_ptr<const Texture>> textures);
+    GlTexture& CopyOf(const Texture& texture);
+
+    /// `texture` is "_MainTex"; null leaves that to the material, or white.
+    void Use(const Shader& shader, const Material& material, const Texture* texture, const Mat4& viewProjection);
+    /// Triangles of the bound vertex array.
+    void DrawTriangles(std::span<const std::uint32_t> indices);
+
+private:
+    struct TextureCopy {
+        std::weak_ptr<const Texture> source;
+        GlTexture copy;
+    };
+
+    bool Has(const Texture& texture) const;
+    GlTexture& Keep(const Texture& texture, GlTexture copy);
+    void BindSampler(GLint location, int unit, const Texture* texture);
+
+    std::map<const Shader*, GlProgram> programs_;
+    std::map<const Texture*, TextureCopy> textures_;
+    std::shared_ptr<const Texture> white_ = Texture::Blank(1, 1);
+    Material frameValues_;
+    GlBufferName indexBuffer_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace thornveil

@@ -1,0 +1,74 @@
+#include "engine/render/gl/gl_texture.hpp"
+
+namespace thornveil {
+namespace {
+
+/// Choosing a mip level costs a third more for each pixel. Icons, which are shown at any size, are worth it; scenery,
+/// which is large and shown at about its own size, and gradients, which are stretched, are not.
+bool WantsMipLevels(const Picture& picture) {
+    constexpr int kSmallestSide = 32, kLargestSide = 512;
+    return std::min(picture.width, picture.height) >= kSmallestSide &&
+           std::max(picture.width, picture.height) <= kLargestSide;
+}
+
+void Allocate(GLuint name, GLenum format, int width, int height, int levels) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexStorage2D(GL_TEXTURE_2D, levels, format, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void Upload(const Picture& picture, int level, int levels) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    picture.bytes.data());
+    if (level + 1 < levels) Upload(picture.Halved(), level + 1, levels);
+}
+
+void UploadCoverage(const Texture& source, Texture::Rows rows) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, source.Width(), rows.end - rows.first, GL_RED, GL_UNSIGNED_BYTE,
+                    &source.CoverageBytes()[static_cast<std::size_t>(rows.first) * source.Width()]);
+}
+
+}  // namespace
+
+GlTexture::GlTexture(const Picture& picture) {
+    constexpr int kMipLevels = 4;
+    const int levels = WantsMipLevels(picture) ? kMipLevels : 1;
+    Allocate(name_.Get(), GL_RGBA8, picture.width, picture.height, levels);
+    Upload(picture, 0, levels);
+}
+
+GlTexture::GlTexture(const Texture& blank) {
+    const bool coverage = blank.Format() == TextureFormat::Coverage;
+    Allocate(name_.Get(), coverage ? GL_R8 : GL_RGBA8, blank.Width(), blank.Height(), 1);
+    if (!coverage) return;
+
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+    UploadCoverage(blank, {0, blank.Height()});
+}
+
+void GlTexture::Bind(const Texture& source) {
+    glBindTexture(GL_TEXTURE_2D, name_.Get());
+    if (const Texture::Rows rows = source.TakeChangedRows(); rows.end > rows.first) UploadCoverage(source, rows);
+}
+
+GLuint GlTexture::Framebuffer() {
+    if (!framebuffer_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.emplace().Get());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_.Get(), 0);
+    }
+    return framebuffer_->Get();
+}
+
+void GlTexture::AddDepth(int width, int height) {
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_.emplace().Get());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_->Get());
+}
+
+}  // namespace thornveil

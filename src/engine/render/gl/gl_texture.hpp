@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/gl/gl_name.hpp"
+#include "engine/render/texture.hpp"
+
+namespace thornveil {
+
+/// The driver's copy of a `Texture`.
+class GlTexture {
+public:
+    /// With these premultiplied pixels.
+    explicit GlTexture(const Picture& picture);
+    /// For a texture that has no file.
+    explicit GlTexture(const Texture& blank);
+
+    /// Binds it to the active unit, and takes over what was written to `source`.
+    void Bind(const Texture& source);
+    /// The framebuffer that draws into it, made on first use.
+    GLuint Framebuffer();
+    /// Gives that framebuffer a depth buffer.
+    void AddDepth(int width, int height);
+
+private:
+    GlTextureName name_;
+    std::optional<GlFramebufferName> framebuffer_;
+    std::optional<GlRenderbufferName> depth_;
+};
+
+}  // namespace thornveil

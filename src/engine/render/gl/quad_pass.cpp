@@ -1,0 +1,49 @@
+#include "engine/render/gl/quad_pass.hpp"
+
+#include "engine/render/graphics.hpp"
+#include "engine/scene/resources.hpp"
+
+namespace thornveil {
+
+QuadPass::QuadPass(GlDevice& device)
+    : device_(device),
+      vertices_{{Attribute::Position, 3, offsetof(Vertex, position)},
+                {Attribute::Uv, 2, offsetof(Vertex, uv)},
+                {Attribute::Color, 4, offsetof(Vertex, color)}},
+      plain_(Resources::Load<Material>("Material/Sprite")) {}
+
+void QuadPass::Begin(const Texture* target, Color background) {
+    targetSize_ = target ? target->Size() : Screen::Size();
+    topRowFirst_ = target != nullptr;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? device_.CopyOf(*target).Framebuffer() : 0);
+    glViewport(0, 0, static_cast<GLsizei>(targetSize_.x), static_cast<GLsizei>(targetSize_.y));
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void QuadPass::Draw(const QuadLayer& layer) {
+    const Mat4 flip = Compose(Vec3(0), kNoRotation, {1, topRowFirst_ ? -1 : 1, 1});
+    const Mat4 viewProjection = flip * layer.GetView().viewProjection;
+
+    vertices_.Upload(layer.Vertices());
+    for (const QuadLayer::Batch& batch : layer.Batches()) {
+        const Material& material = batch.paint.material ? *batch.paint.material : *plain_;
+        device_.Use(material.QuadShader(), material, batch.paint.texture.get(), viewProjection);
+        Clip(batch.paint.clip, layer.GetView());
+        device_.DrawTriangles(batch.indices);
+    }
+}
+
+void QuadPass::Clip(const std::optional<Rect>& clip, const View& view) const {
+    if (!clip) return glDisable(GL_SCISSOR_TEST);
+    const Vec2 scale = targetSize_ / view.size;
+    const glm::ivec2 low(glm::round(clip->min * scale)), high(glm::round(clip->max * scale));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(low.x, topRowFirst_ ? static_cast<int>(targetSize_.y) - high.y : low.y, high.x - low.x, high.y - low.y);
+}
+
+}  // namespace thornveil

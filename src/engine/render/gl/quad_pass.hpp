@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/gl/gl_device.hpp"
+#include "engine/render/gl/gl_vertices.hpp"
+#include "engine/render/quad_layer.hpp"
+
+namespace thornveil {
+
+/// Blends layers of quads onto a surface.
+class QuadPass {
+public:
+    explicit QuadPass(GlDevice& device);
+
+    /// Fills the whole of `target`, or of the window when that is null, and draws there from now on.
+    void Begin(const Texture* target, Color background);
+    void Draw(const QuadLayer& layer);
+
+private:
+    void Clip(const std::optional<Rect>& clip, const View& view) const;
+
+    GlDevice& device_;
+    GlVertices<Vertex> vertices_;
+    std::shared_ptr<const Material> plain_;
+    Vec2 targetSize_{1};
+    bool topRowFirst_ = false;  ///< A texture is drawn upside down, so that it reads like a picture from a file.
+};
+
+}  // namespace thornveil
