@@ -1,1 +1,21 @@
-int main() {}
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include "content/content.hpp"
+#include "engine/app/game_loop.hpp"
+#include "engine/storage/user_files.hpp"
+
+int main() {
+    using namespace thornveil;
+    const Subscription echo = Log::EchoToStderr();
+    try {
+        Engine engine({.dataFolder = DefaultDataFolder(), .seed = std::random_device()()});
+        RegisterContent(engine);
+        engine.LoadScene(0);
+        return RunInWindow(engine, "Thornveil");
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Thornveil cannot run. %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
