@@ -1,0 +1,23 @@
+#include "game/combat/attack_detection.hpp"
+
+namespace thornveil {
+
+std::optional<HitData_Wepon> IAttackDetection::Admit(IReceiveAttack* target, const RayData& data, Vec3 weaponPosition) {
+    if (!target || (data.judgmentTag && H.contains(target->id)) || target->ignoreAttack) return std::nullopt;
+
+    const bool startedInside = data.rayData.point == Vec3(0);
+    const Vec3 point = startedInside ? data.origin : data.rayData.point;
+    if (target->isDeath) {
+        Hit_VFX(HitType::击中, point, Vec3(0));
+        AddTag(target->id);
+        return std::nullopt;
+    }
+    return HitData_Wepon{target, {point, weaponPosition, data, attackTag, attributeID}};
+}
+
+void IAttackDetection::Settle(const HitData_Wepon& hit, HitType answer) {
+    if (answer != HitType::空) AddTag(hit.target->id);
+    if (MadeContact(answer)) Hit_VFX(answer, hit.data_Wepon.position_HitPoint, {0, 0, hit.data_Wepon.angle()});
+}
+
+}  // namespace thornveil

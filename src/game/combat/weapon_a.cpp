@@ -1,0 +1,105 @@
+#include "game/combat/weapon_a.hpp"
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/trail_renderer.hpp"
+#include "game/combat/combat_module.hpp"
+#include "game/data/scene_helpers.hpp"
+#include "game/data/settings_registry.hpp"
+
+namespace thornveil {
+
+namespace {
+
+constexpr int kEffectsPerPool = 6;
+constexpr float kSpatialBlend = 0.2f;
+constexpr Vec3 kTowardCamera{0, 0, -2};
+constexpr std::string_view kAfterimagePrefix = "幻影";  ///< "Phantom".
+
+const char* TrailMaterial(bool isHeros, bool isAfterimages) {
+    if (isAfterimages) return isHeros ? "幻影_武器_Blue" : "幻影_武器_White";
+    return isHeros ? "Trail_Blue" : "Trail_White";
+}
+
+}  // namespace
+
+void Weapon_A::Awake() {
+    _trailFX = Owner().Get<TrailRenderer>();
+    if (!_trailFX) _trailFX = Owner().Root().GetInChildren<TrailRenderer>();
+    _trailFX->emitting = false;
+    colliders = Owner().Get<Detection_Ray>();
+    receive = Owner().GetInParents<IWeaponUser>();
+}
+
+void Weapon_A::Start() {
+    layerMask = receive->_baseObjcet()->attackTaget;
+    _source = Owner().Add<AudioSource>();
+    _source->spatialBlend = kSpatialBlend;
+    SettingsRegistry::BindingEffectVol(*_source);
+
+    const bool isHeros = layerMask == CombatModule::A;
+    VFX_D = {std::string("Hit_Yellow"), kEffectsPerPool, false};
+    VFX_H = {std::string(isHeros ? "Hit_Blue" : "Hit_Red"), kEffectsPerPool, false};
+    const bool isAfterimages = Owner().Root().name.starts_with(kAfterimagePrefix);
+    _trailFX->SetMaterial(TrailMaterial(isHeros, isAfterimages));
+}
+
+void Weapon_A::OnDestroy() {
+    VFX_H.Dispose();
+    VFX_D.Dispose();
+}
+
+void Weapon_A::enabled(bool value) {
+    SetEnabled(value);
+    if (!value) colliders->Active(false);
+}
+
+void Weapon_A::SetActive(int value, bool play) {
+    const bool arming = value != kDisarm && value != CombatModule::kCorpseEvent;
+    _trailFX->emitting = arming;
+    if (arming) {
+        if (!enabled()) return;
+        attributeID = value;
+        if (play) PlaySorce(audioClips.GetClip());
+        H.clear();
+        H_W.clear();
+    }
+    colliders->Active(arming);
+}
+
+HitType Weapon_A::HitTarger(const RayData& data) {
+    Object* struck = data.rayData.object;
+    const auto hit = Admit(struck ? struck->Root().Get<IReceiveAttack>() : nullptr, data, Owner().Position());
+    if (!hit) return HitType::空;
+    if (data.warn) return Warn(*hit);
+
+    const HitType answer = receive->HitObject(*hit);
+    Settle(*hit, answer);
+    return answer;
+}
+
+HitType Weapon_A::Warn(const HitData_Wepon& hit) {
+    const HitData& contact = hit.data_Wepon;
+    if (contact.tag_HitTra() == "Weapon" || !H_W.insert(hit.target->id).second) return HitType::空;
+    const HitType answer = receive->HitObject(hit);
+    if (MadeContact(answer)) Hit_VFX(answer, contact.position_HitPoint, {0, 0, contact.angle()});
+    return answer;
+}
+
+void Weapon_A::Hit_VFX(HitType type, Vec3 pos, Vec3 ang) {
+    Object& effect = (type == HitType::击中 ? VFX_H : VFX_D).GetObjcet();
+    PlaySorce(audioClips.GetClip(type));
+    effect.SetPosition(pos + kTowardCamera);
+    effect.SetEuler(ang);
+    effect.SetActive(true);
+    for (ParticleSystem* particles : effect.GetAllInChildren<ParticleSystem>()) {
+        particles->SetUnscaledTime(type == HitType::招架);
+    }
+    Extend_C::PlayParticles(effect);
+}
+
+void Weapon_A::PlaySorce(const AudioClipPtr& clip) const {
+    _source->PlayOneShot(clip);
+}
+
+}  // namespace thornveil

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace thornveil {
+
+inline constexpr int kTerrainLayer = 6;
+inline constexpr int kHeroLayer = 7;
+inline constexpr int kEnemyLayer = 8;
+
+}  // namespace thornveil
