@@ -1,0 +1,303 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/rig.hpp"
+#include "engine/app/offscreen_surface.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/coverage.hpp"
+#include "engine/render/graphics.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/skinned_mesh_renderer.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/trail_renderer.hpp"
+#include "engine/scene/resources.hpp"
+#include "support/engine_test.hpp"
+
+namespace thornveil {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kGrey{0.5f, 0.5f, 0.5f, 1};
+
+MATCHER_P(Is, color, "") {
+    *result_listener << arg.r << " " << arg.g << " " << arg.b;
+    return glm::length(Vec3(arg.r - color.r, arg.g - color.g, arg.b - color.b)) < 0.02f;
+}
+
+/// An octahedron of radius 1 whose near half is red and whose far half is green.
+Mesh Gem() {
+    Mesh mesh;
+    for (const float z : {-1.0f, 1.0f}) {
+        for (const Vec2 from : {Vec2(1, 0), Vec2(0, 1), Vec2(-1, 0), Vec2(0, -1)}) {
+            const Vec2 to = Vec2(from.y, -from.x) * z;
+            for (const Vec3 corner : {Vec3(0, 0, z), Vec3(from, 0), Vec3(to, 0)}) {
+                mesh.indices.push_back(mesh.vertices.size());
+                mesh.vertices.push_back({corner, corner, z < 0 ? Vec4(1, 0, 0, 1) : Vec4(0, 1, 0, 1)});
+            }
+        }
+    }
+    return mesh;
+}
+
+/// A camera that sees about 8 units of height, in front of grey.
+class Drawing : public EngineTest {
+protected:
+    Drawing() {
+        camera.Owner().SetPosition({0, 0, -47});
+        camera.backgroundColor = kGrey;
+    }
+
+    Color At(const Picture& picture, Vec3 world) const {
+        const glm::ivec2 pixel(camera.WorldToScreen(world));
+        return picture.At(pixel.x, picture.height - 1 - pixel.y);
+    }
+    Color At(Vec3 world) { return At(surface.Capture(), world); }
+
+    /// How many pixels differ from the background.
+    int PaintedPixels() {
+        const Picture picture = surface.Capture();
+        int count = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) count += std::abs(picture.At(x, y).b - kGrey.b) > 0.02f;
+        }
+        return count;
+    }
+
+    /// A square of side 2.
+    SpriteRenderer& AddSquare(Vec3 position, Color color) {
+        auto& square = NewObject("square").Add<SpriteRenderer>(Sprite::Whole(solid));
+        square.Owner().SetPosition(position);
+        square.sprite.pixelsPerUnit = 0.5f;
+        square.color = color;
+        return square;
+    }
+
+    static std::shared_ptr<Texture> SolidTexture() {
+        auto texture = Texture::Blank(1, 1, TextureFormat::Coverage);
+        texture->Write(0, 0, 1, 1, std::array<std::uint8_t, 1>{255});
+        return texture;
+    }
+
+    OffscreenSurface surface{640, 360};
+    Camera& camera = NewObject("camera").Add<Camera>();
+    std::shared_ptr<Texture> solid = SolidTexture();
+};
+
+TEST_F(Drawing, SortsByOrderThenDepthAndSharesDrawCallsOnlyWhereThatIsSafe) {
+    AddSquare({0, 0, -1}, kRed);
+    AddSquare({1, 0, 1}, kGreen).SetMaterial("Material/Flat");
+    auto& far = AddSquare({1.5f, 0, 2}, kBlue);
+    auto& apart = AddSquare({-4, 0, -2}, kGreen);
+    apart.SetMaterial("Material/Flat");
+    apart.OwnMaterial();
+
+    const Picture picture = surface.Capture();
+    EXPECT_THAT(At(picture, {0.7f, 0, 0}), Is(kRed));
+    EXPECT_THAT(At(picture, {1.5f, 0, 0}), Is(kGreen));
+    EXPECT_THAT(At(picture, {2.2f, 0, 0}), Is(kBlue));
+    EXPECT_EQ(surface.DrawCalls(), 3);
+
+    far.sortingOrder = 1;
+    apart.OwnMaterial().SetColor("_Color", kWhite.WithAlpha(0.5f));
+    EXPECT_THAT(At({0.7f, 0, 0}), Is(kBlue));
+    EXPECT_THAT(At({-4, 0, -2}), Is(Color{0.25f, 0.75f, 0.25f}));
+    EXPECT_EQ(Resources::Load<Material>("Material/Flat")->GetColor("_Color"), kWhite);
+}
+
+TEST_F(Drawing, ACameraTextureHoldsTheWorldUprightAndTheOverlayIsClipped) {
+    auto& square = AddSquare({0, 2, 0}, kRed);
+    const auto snapshot = camera.targetTexture = Texture::Blank(213, 120);
+    RunFrames(1);
+    camera.targetTexture = nullptr;
+    square.color = kBlue;
+
+    const Subscription showing = Graphics::Current().collect.Subscribe([&](DrawList& list) {
+        const Rect topLeft{{0, 180}, {320, 360}};
+        list.AddOverlay({.texture = snapshot, .clip = topLeft}, UprightQuad({Vec2(0), Screen::Size()}, kWholeTexture));
+    });
+    EXPECT_THAT(At({-0.5f, 2, 0}), Is(kRed));
+    EXPECT_THAT(At({0.5f, 2, 0}), Is(kBlue));
+}
+
+TEST_F(Drawing, ReportsComingIntoViewAndLeavingIt) {
+    auto& square = AddSquare({30, 0, 0}, kRed);
+    std::vector<bool> reports;
+    const Subscription watching = square.visibilityChanged.Subscribe([&](bool visible) { reports.push_back(visible); });
+    for (const float x : {30.0f, 7.0f, 0.0f, -30.0f}) {
+        square.Owner().SetPosition({x, 0, 0});
+        surface.Draw();
+    }
+    EXPECT_THAT(reports, ::testing::ElementsAre(true, false));
+}
+
+TEST_F(Drawing, AFigureShowsItsNearSideInInkWithSmoothEdgesEvenWhenMirrored) {
+    Object& gem = NewObject("gem");
+    gem.Add<MeshRenderer>(std::make_shared<Mesh>(Gem())).OwnMaterial().SetFloat("_InkWidth", 0.15f);
+    gem.SetEuler({0, 0, 10});
+
+    for (const float mirror : {1.0f, -1.0f}) {
+        gem.SetLocalScale({mirror, 1, 1});
+        const Picture picture = surface.Capture();
+        EXPECT_GT(At(picture, {0, 0, 0}).r, 0.5f);
+        EXPECT_LT(At(picture, {0, 0, 0}).g, 0.1f);
+        EXPECT_LT(At(picture, gem.ToWorld({0.54f, -0.54f, 0})).r, 0.1f);
+
+        int partlyCovered = 0;
+        for (int y = 185; y < 215; ++y) {
+            for (int x = 260; x < 320; ++x) partlyCovered += picture.At(x, y).g > 0.1f && picture.At(x, y).g < 0.45f;
+        }
+        EXPECT_GT(partlyCovered, 15);
+    }
+}
+
+TEST_F(Drawing, AnAfterimageIsOneFlatShapeWhereItsMeshesOverlap) {
+    Object& root = NewObject("afterimage");
+    for (const float x : {-0.5f, 0.5f}) {
+        auto& half = NewObject("half", root).Add<MeshRenderer>(std::make_shared<Mesh>(Gem()));
+        half.Owner().SetPosition({x, 0, x});
+        half.SetMaterial("Material/Afterimage");
+        half.OwnMaterial().SetColor("_Color", kBlue.WithAlpha(0.5f));
+    }
+    for (const float x : {-1.0f, 0.0f, 1.0f}) EXPECT_THAT(At({x, 0, 0}), Is(Color{0.25f, 0.25f, 0.75f}));
+}
+
+TEST_F(Drawing, ThePixelLookFillsWholeCells) {
+    auto& gem = NewObject("gem").Add<MeshRenderer>(std::make_shared<Mesh>(Gem()));
+    gem.SetMaterial("Pixelate");
+    gem.OwnMaterial().SetFloat("_PixelSize", 8);  // Four pixels at half the height.
+    const auto expectCells = [this](int side) {
+        const Picture picture = surface.Capture();
+        for (int y = 100; y < 260; ++y) {
+            for (int x = 200; x < 440; ++x) ASSERT_EQ(picture.At(x, y), picture.At(x - x % side, y - y % side));
+        }
+    };
+    expectCells(4);
+    EXPECT_GT(At({0, 0, 0}).r, At({0, 0, 0}).g + 0.2f);
+
+    AddSquare({1, 0, 0}, kBlue).Owner().SetEuler({0, 0, 30});
+    Graphics::Current().qualityLevel = Graphics::kPixelQuality;
+    expectCells(2);
+}
+
+TEST_F(Drawing, ABakedPoseIsHeldWhileTheFigureStillMovesWithItsObject) {
+    Object& root = NewObject("fighter");
+    Rig& rig = BuildModel(root, std::make_shared<Model>(Model{.bones = {{.name = "Hips"}}, .meshes = {Gem()}}));
+    auto& renderer = rig.Owner().Add<SkinnedMeshRenderer>();
+    rig.Bone("Hips")->SetLocalPosition({0, 2, 0});
+    renderer.BakePose();
+    EXPECT_LT(At({0, 2, 0}).g, 0.1f);
+
+    rig.Bone("Hips")->SetLocalPosition({0, -2, 0});
+    root.SetPosition({3, 0, 0});
+    EXPECT_LT(At({3, 2, 0}).g, 0.1f);
+    renderer.BakePose();
+    EXPECT_THAT(At({3, 2, 0}), Is(kGrey));
+    EXPECT_LT(At({3, -2, 0}).g, 0.1f);
+}
+
+TEST_F(Drawing, ATrailFollowsASweepButNotAJumpAndFadesAway) {
+    auto& trail = NewObject("blade").Add<TrailRenderer>();
+    trail.SetMaterial("Material/Flat");
+    const auto sweep = [&](float from) {
+        for (int i = 0; i <= 2; ++i) {
+            trail.Owner().SetPosition({from + 0.5f * static_cast<float>(i), 0, 0});
+            RunFrames(1);
+        }
+    };
+    sweep(-3);
+    sweep(2);
+    trail.emitting = false;
+    EXPECT_THAT(At({-2.5f, 0, 0}), Is(kWhite));
+    EXPECT_THAT(At({0, 0, 0}), Is(kGrey));
+    EXPECT_THAT(At({2.5f, 0, 0}), Is(kWhite));
+
+    RunSeconds(trail.lifetime + 2 * kFrame);
+    EXPECT_EQ(PaintedPixels(), 0);
+}
+
+TEST_F(Drawing, ParticlesKeepTheirKindOfTimeAndLeaveTheRulesGeneratorAlone) {
+    Object& effect = NewObject("effect");
+    auto& scaled = effect.Add<ParticleSystem>("Effects/Hit_Blue");
+    auto& unscaled = NewObject("child", effect).Add<ParticleSystem>("Effects/Hit_Yellow");
+    EXPECT_EQ(PaintedPixels(), 0);
+
+    Random untouched = Rng();
+    scaled.Play();
+    RunFrames(3);
+    unscaled.SetUnscaledTime(true);
+    EXPECT_TRUE(unscaled.IsPlaying());
+    EXPECT_GT(PaintedPixels(), 500);
+
+    Time().timeScale = 0;
+    RunSeconds(1);
+    EXPECT_FALSE(unscaled.IsPlaying());
+    EXPECT_GT(PaintedPixels(), 500);
+    Time().timeScale = 1;
+    RunSeconds(1);
+    EXPECT_EQ(PaintedPixels(), 0);
+    EXPECT_EQ(Rng().Bits(), untouched.Bits());
+}
+
+TEST_F(Drawing, ALoopingEffectCatchesUpOnUndrawnFramesAndRunsOutWhenStopped) {
+    const ParticleEmitter jet{
+        .rate = 20, .angle = {0, 0}, .speed = {2, 2}, .size = {0.4f, 0.4f}, .alphaOverLife = {{0, 1}}};
+    Resources::Add<ParticleEffect>("jet", [jet] {
+        return std::make_shared<ParticleEffect>(ParticleEffect{.loop = true, .playOnEnable = true, .emitters = {jet}});
+    });
+    auto& system = NewObject("jet").Add<ParticleSystem>("jet");
+    RunSeconds(5);
+    EXPECT_THAT(At({1.8f, 0, 0}), Is(kWhite));
+    EXPECT_THAT(At({2.5f, 0, 0}), Is(kGrey));
+
+    system.Stop();
+    RunSeconds(0.5f);
+    EXPECT_THAT(At({0.5f, 0, 0}), Is(kGrey));
+    EXPECT_THAT(At({1.5f, 0, 0}), Is(kWhite));
+}
+
+TEST_F(Drawing, ALineGlowsInItsOwnColour) {
+    auto& line = NewObject("line").Add<LineRenderer>();
+    line.positions = {{-3, 1, 0}, {3, 1, 0}};
+    line.width = 1;
+    line.SetMaterial("Material/Linevfx");
+    line.OwnMaterial().SetColor("_Color", kBlue);
+    EXPECT_GT(At({0, 1.25f, 0}).b, At({0, 1.25f, 0}).r + 0.5f);
+    EXPECT_THAT(At({0, 1.6f, 0}), Is(kGrey));
+}
+
+using RenderData = EngineTest;
+
+TEST_F(RenderData, TheCameraMapsTheWorldToPixelsAndBack) {
+    auto& camera = NewObject("camera").Add<Camera>();
+    camera.Owner().SetPosition({1, 2, -10});
+    camera.fieldOfView = 90;
+    EXPECT_LT(glm::distance(camera.WorldToScreen({6, 12, 0}), Vec3(640 + 180, 720, 10)), 0.01f);
+
+    camera.Owner().SetEuler({5, 20, 0});
+    EXPECT_LT(glm::distance(camera.ScreenToWorld(camera.WorldToScreen({3, 4, 5})), Vec3(3, 4, 5)), 0.001f);
+}
+
+TEST_F(RenderData, TrimmingKeepsEveryVisiblePixelOnceAndDropsTheRest) {
+    Picture picture = Picture::Blank(500, 300);
+    const std::vector<glm::ivec2> dots{{0, 0}, {31, 32}, {250, 100}, {250, 140}, {499, 299}};
+    for (const glm::ivec2 dot : dots) picture.bytes[picture.Offset(dot.x, dot.y) + 3] = 1;
+
+    const std::vector<Rect> areas = FindVisibleAreas(picture);
+    for (const glm::ivec2 dot : dots) {
+        EXPECT_EQ(std::ranges::count_if(areas, [&](const Rect& area) { return area.Contains(Vec2(dot) + 0.5f); }), 1);
+    }
+    float kept = 0;
+    for (const Rect& area : areas) kept += area.Size().x * area.Size().y;
+    EXPECT_LT(kept, 500 * 300 / 10);
+}
+
+TEST_F(RenderData, AMissingAssetIsNamed) {
+    const auto names = [](const char* file) {
+        return ::testing::ThrowsMessage<AssetError>(::testing::HasSubstr(file));
+    };
+    EXPECT_THAT([] { Sprite::FromFile("art/nothing"); }, names("art/nothing.png"));
+    EXPECT_THAT([] { Resources::Load<Material>("Material/Nothing"); }, names("Material/Nothing.json"));
+}
+
+}  // namespace
+}  // namespace thornveil
