@@ -1,10 +1,12 @@
 #include "content/content.hpp"
 
+#include "content/effects/hit_effects.hpp"
 #include "content/scenes/game_scene.hpp"
 
 namespace thornveil {
 
 void RegisterContent(Engine& engine) {
+    AddHitEffects();
     engine.AddScene(0, BuildGameScene);
     engine.AddScene(1, BuildGameScene);
 }
