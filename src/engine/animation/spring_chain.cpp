@@ -12,8 +12,14 @@ constexpr float kLongestStep = 1.0f / 240;  // Seconds.
 constexpr float kSettleSeconds = 0.6f;     // Also the longest gap that is simulated: after more, the chain starts anew.
 constexpr float kTeleportDistance = 2.5f;  // Units moved between two drawings that no dash explains.
 constexpr float kGravity = 9.81f;          // Units/s².
-constexpr float kTopSpeed = 14;            // Units/s that a tail keeps, so that a dash does not end in a whip crack.
 constexpr float kFloorClearance = 0.03f;   // Units above the model's origin.
+
+/// Drag grows by this much a second for each unit a second of air speed. So cloth follows the path of a dash and stops
+/// with it, where a chain of weights would whip on past its owner.
+constexpr float kDragBySpeed = 5;
+
+/// A link stays within this angle's cosine of where the link before it would point it, so a chain never folds up.
+constexpr float kSharpestBend = 0.8f;
 
 /// Pulling a tail into place moves only that tail. This share of the pull is fed back into the link before it, which
 /// would otherwise behave as if it were infinitely heavier.
@@ -29,6 +35,13 @@ constexpr double kRippleLag = 1.1;   // Radians a link.
 
 Vec3 Apply(const Mat4& matrix, const Vec3& point) {
     return matrix * Vec4(point, 1);
+}
+
+Vec3 WithinBend(Vec3 direction, Vec3 straight) {
+    const float cosine = glm::dot(direction, straight);
+    if (cosine >= kSharpestBend) return direction;
+    const Vec3 aside = Normalized(direction - straight * cosine);
+    return Normalized(straight * kSharpestBend + aside * std::sqrt(1 - kSharpestBend * kSharpestBend));
 }
 
 }  // namespace
@@ -92,29 +105,33 @@ void SpringChain::Simulate(float seconds) {
 
 void SpringChain::Step(float seconds, float progress) {
     clock_ += seconds;
-    const float drag = 1 - std::exp(-settings_.damping * seconds);
     const float floor = modelToWorld_[3].y + kFloorClearance;
 
     Vec3 head = glm::mix(rootBefore_, root_, progress);
     Vec3 modelledHead = head;
+    Quat turn = kNoRotation;  // Of the link before, from its modelled direction.
     for (size_t i = 0; i < links_.size(); ++i) {
         Link& link = links_[i];
         const Vec3 modelled = glm::mix(link.modelledBefore, link.modelled, progress);
         const Vec3 pull = (modelled - link.tail) * settings_.stiffness - Vec3(0, kGravity * settings_.gravity, 0);
-        link.velocity = glm::mix(link.velocity + pull * seconds, Breeze(i), drag);
+        const Vec3 breeze = Breeze(i);
+        const float drag = settings_.damping + kDragBySpeed * glm::distance(link.velocity, breeze);
+        link.velocity = breeze + (link.velocity + pull * seconds - breeze) / (1 + drag * seconds);
 
         const Vec3 free = link.tail + link.velocity * seconds;
         const Vec3 wanted{free.x, std::max(free.y, floor), free.z};
-        link.tail = head + Normalized(wanted - head) * glm::distance(modelled, modelledHead);
+        const Vec3 stiff = modelled - modelledHead;
+        Vec3 direction = Normalized(wanted - head);
+        if (i > 0) direction = WithinBend(direction, Normalized(turn * stiff));
+        turn = FromToRotation(stiff, direction);
+        link.tail = head + direction * glm::length(stiff);
         link.correction = link.tail - free;
         head = link.tail;
         modelledHead = modelled;
     }
     for (size_t i = 0; i < links_.size(); ++i) {
         const Vec3 pullBack = i + 1 < links_.size() ? links_[i + 1].correction * kPullBack : Vec3(0);
-        Vec3& velocity = links_[i].velocity;
-        velocity += (links_[i].correction - pullBack) / seconds;
-        velocity *= kTopSpeed / std::max(glm::length(velocity), kTopSpeed);
+        links_[i].velocity += (links_[i].correction - pullBack) / seconds;
     }
 }
 

@@ -314,7 +314,7 @@ TEST_F(AnimatorTest, ClothTrailsKeepsItsLengthAndIsNotFlungByTurnsOrTeleports) {
 
     for (int i = 0; i < 20; ++i) frame(1);  // Facing left, so this is a dash backward.
     EXPECT_GT(frame(1).z, 0.3f);
-    for (int i = 0; i < 80; ++i) frame(0);
+    for (int i = 0; i < 120; ++i) frame(0);
     EXPECT_LT(frame(0).z, -0.2f);
 }
 

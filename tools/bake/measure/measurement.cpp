@@ -1,0 +1,41 @@
+#include "measurement.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/resources.hpp"
+
+namespace thornveil::bake {
+
+int Measure(const std::string& bakedAssets, const std::function<void()>& work) {
+    try {
+        const Subscription echo = Log::EchoToStderr();
+        Engine engine({.assetFolder = bakedAssets});
+        work();
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}
+
+int Usage(const std::string& line) {
+    std::cerr << "usage: " << line << '\n';
+    return 2;
+}
+
+double Rounded(float value) {
+    return std::round(value * 1e4) / 1e4;
+}
+
+void WriteResource(const std::string& path, const Table& content) {
+    const std::filesystem::path file = Resources::FilePath(path + ".json");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file);
+    if (!(out << content).flush()) throw std::runtime_error(file.string() + ": cannot be written");
+}
+
+}  // namespace thornveil::bake
