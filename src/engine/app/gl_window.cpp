@@ -3,6 +3,10 @@
 #include <string_view>
 
 #include <SDL.h>
+#if __has_feature(address_sanitizer)
+#include <dlfcn.h>
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace thornveil {
 namespace {
@@ -36,6 +40,10 @@ GlWindow::Video::~Video() {
 GlWindow::GlWindow(Kind kind, const std::string& title, int width, int height)
     : video_(kind), window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
     if (kind == Kind::OnDisplay && FellBackToNoDisplay()) Refuse("neither X11 nor Wayland could be reached");
+#if __has_feature(address_sanitizer)
+    // Mesa never frees what it sets up here.
+    const __lsan::ScopedDisabler driverStartUp;
+#endif
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -50,6 +58,10 @@ GlWindow::GlWindow(Kind kind, const std::string& title, int width, int height)
     if (!window_) Refuse(SDL_GetError());
     context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) Refuse(SDL_GetError());
+#if __has_feature(address_sanitizer)
+    // Were it unloaded with the window, what its globals still point to would look lost as well.
+    dlopen("libgallium_dri.so", RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
 
     if (kind == Kind::Offscreen) return;
     SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
