@@ -1,5 +1,6 @@
 #include "content/fighters/fighter_rig.hpp"
 
+#include "content/camp/ground_shadow.hpp"
 #include "engine/physics/collider_shapes.hpp"
 #include "engine/render/skinned_mesh_renderer.hpp"
 #include "engine/render/trail_renderer.hpp"
@@ -109,6 +110,7 @@ FighterRig RigFighter(CombatModule& fighter, const std::string& folder) {
     Animator& animator = AddModel(root, folder, PathIn(folder, "controller"));
     animator.Owner().Add<ZavSkinnedMeshRenderer>();
     AddLegs(animator, LoadClip(tuning["footstep"].As<std::string>()));
+    AddGroundShadow(fighter);
     return {animator, RigWeapon(*animator.Bone("Weapon"), BladeLength(animator), tuning["weapon"]), tuning};
 }
 

@@ -1,7 +1,11 @@
 #include "content/scenes/game_scene.hpp"
 
+#include "content/camp/camp.hpp"
+
 namespace thornveil {
 
-void BuildGameScene() {}
+void BuildGameScene() {
+    BuildCamp();
+}
 
 }  // namespace thornveil
