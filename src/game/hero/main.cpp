@@ -1,0 +1,14 @@
+#include "game/hero/main.hpp"
+
+#include "game/data/save_file.hpp"
+
+namespace thornveil {
+
+void Main::Awake() {
+    gameData() = Extend_A::GetGameData();
+    Engine::Current().targetFrameRate = 60;
+    _main() = this;
+    SetRoutineHost(*this);
+}
+
+}  // namespace thornveil
