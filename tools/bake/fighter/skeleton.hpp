@@ -55,9 +55,10 @@ enum BoneId : int {
 
 /// How a bone of cloth or hair trails behind the body in play.
 struct Spring {
-    float stiffness = 0.1f;  ///< Pull back to the rest direction.
-    float damping = 0.2f;    ///< Loss of speed.
-    float gravity = 1.0f;    ///< Share of its weight that it feels.
+    float stiffness = 40;  ///< Pull back to the modelled pose, per second squared.
+    float damping = 6;     ///< Air drag, per second.
+    float gravity = 1;     ///< Share of its weight that it feels.
+    float wind = 0;        ///< Share of the breeze that it catches.
 };
 
 struct Bone {
