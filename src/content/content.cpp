@@ -1,12 +1,14 @@
 #include "content/content.hpp"
 
 #include "content/effects/hit_effects.hpp"
+#include "content/fighters/traitor.hpp"
 #include "content/scenes/game_scene.hpp"
 
 namespace thornveil {
 
 void RegisterContent(Engine& engine) {
     AddHitEffects();
+    AddTraitorTemplate();
     engine.AddScene(0, BuildGameScene);
     engine.AddScene(1, BuildGameScene);
 }

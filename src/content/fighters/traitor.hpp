@@ -1,0 +1,8 @@
+#pragma once
+
+namespace thornveil {
+
+/// Registers "Opponents/Traitor".
+void AddTraitorTemplate();
+
+}  // namespace thornveil
