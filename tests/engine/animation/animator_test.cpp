@@ -303,9 +303,11 @@ TEST_F(AnimatorTest, ClothTrailsKeepsItsLengthAndIsNotFlungByTurnsOrTeleports) {
         EXPECT_NEAR(glm::distance(joints[5][3], joints[6][3]), 0.2f, 1e-4f);
         return Vec3(joints[6][3] - joints[4][3]);
     };
+    Vec3 mean{0};  // Over a few ripples of the breeze, it sags and points backward.
+    for (int i = 0; i < 100; ++i) mean += frame(0) / 100.0f;
+    EXPECT_LT(mean.y, -0.02f);
+    EXPECT_LT(mean.z, -0.2f);
     const Vec3 resting = frame(0);
-    EXPECT_LT(resting.y, -0.02f);
-    EXPECT_LT(resting.z, -0.2f);
     EXPECT_LT(glm::distance(frame(-40), resting), 0.05f);
 
     model.SetLocalEuler({0, -90, 0});
