@@ -11,7 +11,8 @@ const vec2 kDrift = vec2(0.014, 0.006);  // Billows a second.
 
 void main() {
     vec2 point = (vUv - 0.5) * vec2(1.0, -1.0) * _mainSize.xy;
-    float billow = textureLod(_MainTex, fract(point / kBillowSize + kDrift * uTime + 0.37 * vPosition.z), 0.0).r;
+    vec2 drifted = point / kBillowSize + kDrift * uTime + 0.37 * vPosition.z;
+    float billow = textureLod(_MainTex, abs(mod(drifted, 2.0) - 1.0), 0.0).r;  // Mirrored, so that it has no seam.
     float bank = smoothstep(0.0, 0.75, vUv.y) * (1.0 - smoothstep(0.75, 1.0, vUv.y));
 
     float turn = radians(_maskRotate);

@@ -2,8 +2,8 @@
 
 out vec2 vHaze;
 
-const float kAirPerUnit = 0.013;
-const float kMistPerUnit = 0.095;
+const float kAirPerUnit = 0.008;
+const float kMistPerUnit = 0.115;
 
 void main() {
     vPosition = aPosition;

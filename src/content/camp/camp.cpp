@@ -20,10 +20,12 @@ void BuildProps(const Json& layout, Object& camp) {
 /// The ground lies flat, so that it slides under the camera as real ground does.
 void BuildGround(const Json& layout, Object& camp) {
     const float stretch = layout["depth"].As<float>() / layout["height"].As<float>();
+    float side = 1;
     for (const Vec3 place : ReadPlaces(layout, "at")) {
         Object& tile = PlaceProp(layout, place, camp);
         tile.SetLocalEuler({90, 0, 0});
-        tile.SetLocalScale({1, stretch, 1});
+        tile.SetLocalScale({side, stretch, 1});
+        side = -side;  // A tile meets its mirror image without a seam.
     }
 }
 

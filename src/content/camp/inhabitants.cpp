@@ -52,7 +52,7 @@ void BuildProcession(const Json& layout, Object& camp) {
 void BuildGallows(const Json& layout, Object& camp) {
     Object& gallows = PlaceProp(layout, camp);
     for (const Vec3 place : ReadPlaces(layout["figures"], "at")) HangFigure(layout["figures"], place, gallows);
-    PlaceProp(layout["lantern"], gallows);
+    PlaceProp(layout["lanternLight"], gallows);
 
     auto& hangers = gallows.Add<Hangers>();
     hangers.curve_X = layout["swingX"].As<Curve>();
