@@ -1,6 +1,7 @@
 #include "content/content.hpp"
 
 #include "content/effects/hit_effects.hpp"
+#include "content/fighters/fighter_rig.hpp"
 #include "content/fighters/traitor.hpp"
 #include "content/scenes/game_scene.hpp"
 
@@ -8,6 +9,7 @@ namespace thornveil {
 
 void RegisterContent(Engine& engine) {
     AddHitEffects();
+    AddAfterimageTemplate("hero");
     AddTraitorTemplate();
     engine.AddScene(0, BuildGameScene);
     engine.AddScene(1, BuildGameScene);

@@ -1,11 +1,13 @@
 #include "content/scenes/game_scene.hpp"
 
-#include "content/camp/camp.hpp"
+#include "content/scenes/stage.hpp"
+#include "game/hud/main_canvas.hpp"
 
 namespace thornveil {
 
 void BuildGameScene() {
-    BuildCamp();
+    BuildStage();
+    NewObject("Main Canvas").Add<Main_Canvas>();
 }
 
 }  // namespace thornveil

@@ -1,0 +1,69 @@
+#include "content/scenes/stage.hpp"
+
+#include "content/camp/camp.hpp"
+#include "content/fighters/hero.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/physics/collider_shapes.hpp"
+#include "engine/physics/physics_2d.hpp"
+#include "engine/render/light.hpp"
+#include "game/camera/main_camera.hpp"
+#include "game/data/layers.hpp"
+
+namespace thornveil {
+
+namespace {
+
+constexpr float kArenaHalfLength = 20;
+constexpr float kWallThickness = 20;  // More than the fastest push covers in a step.
+constexpr float kWallHeight = 200;
+const Vec3 kCameraOffset{0, 2.3f, -47};
+const Vec3 kHeroStart{-5, 0, 0};
+
+void AddTerrain(Object& terrain, const char* tag, Vec2 centre, Vec2 size) {
+    Object& block = NewObject(tag, terrain);
+    block.tag = tag;
+    block.layer = kTerrainLayer;
+    block.SetLocalPosition(Vec3(centre, 0));
+    block.Add<BoxCollider>().size = size;
+}
+
+void BuildTerrain() {
+    Physics2D::IgnoreLayerCollision(kHeroLayer, kHeroLayer);
+    Physics2D::IgnoreLayerCollision(kHeroLayer, kEnemyLayer);
+    Physics2D::IgnoreLayerCollision(kEnemyLayer, kEnemyLayer);
+
+    Object& terrain = NewObject("Terrain");
+    AddTerrain(terrain, "Floor", {0, -kWallThickness / 2}, {2 * (kArenaHalfLength + kWallThickness), kWallThickness});
+    for (const float side : {-1.0f, 1.0f}) {
+        const float x = side * (kArenaHalfLength + kWallThickness / 2);
+        AddTerrain(terrain, "Wall", {x, kWallHeight / 2}, {kWallThickness, kWallHeight});
+    }
+}
+
+void BuildCameraRig() {
+    Object& object = NewObject("Main Camera");
+    Object& eye = NewObject("Camera", object);
+    eye.SetLocalPosition(kCameraOffset);
+    eye.Add<Camera>().backgroundColor = kCampMist;
+    eye.Add<AudioListener>();
+
+    auto& rig = object.Add<Main_Camera>();
+    rig._FVX_volume = NewObject("Volume", object).Add<Volume>();
+    rig.audioClips_BGM = LoadClips({"sound/music/camp", "sound/music/duel", "sound/music/encounter"});
+    rig._audioSource = object.Add<AudioSource>();
+    rig._audioSource->clip = rig.audioClips_BGM[Main_Camera::kCampMusic];
+    rig._audioSource->loop = true;
+    rig._audioSource->playOnAwake = true;
+}
+
+}  // namespace
+
+void BuildStage() {
+    BuildTerrain();
+    BuildHero().SetPosition(kHeroStart);
+    BuildCameraRig();
+    NewObject("Main Light").Add<Light>();
+    BuildCamp();
+}
+
+}  // namespace thornveil
