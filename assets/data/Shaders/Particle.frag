@@ -6,7 +6,7 @@ uniform float _Core;      // How white-hot the middle is.
 
 void main() {
     vec2 p = abs(vUv * 2.0 - 1.0);
-    float radius = mix(length(p), sqrt(p.x + 0.0004) + sqrt(p.y + 0.0004), _Pinch);
+    float radius = mix(length(p), dot(pow(p + 0.0001, vec2(0.38)), vec2(1.0)), _Pinch);
     float pixel = min(fwidth(radius), 0.5) + 0.0001;
 
     float inside = clamp(1.0 - radius, 0.0, 1.0);

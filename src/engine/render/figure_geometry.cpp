@@ -7,7 +7,7 @@ namespace thornveil {
 namespace {
 
 /// The shell is set back, so that ink parts a limb from the body but does not clutter every fold and strap.
-constexpr float kInkSetbackUnits = 0.03f;
+constexpr float kInkSetbackUnits = 0.085f;
 
 }  // namespace
 

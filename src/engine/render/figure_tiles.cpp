@@ -22,7 +22,9 @@ FigureTile Measure(const Figure& figure, const View& view) {
     const Rect area = figure.bounds.Grown(margin).Intersection(view.Area());
 
     const Rect cells = Rect{glm::floor(area.min / cell), glm::ceil(area.max / cell)}.Grown(kMarginCells);
-    return {{cells.min * cell, cells.max * cell}, {Vec2(0), cells.Size() * kTexelsPerCell}};
+    const Material::Property* detail = figure.Finish()->Find("_Detail");
+    const Vec2 texels = cells.Size() * kTexelsPerCell * (detail ? detail->value.x : 1);
+    return {{cells.min * cell, cells.max * cell}, {Vec2(0), texels}};
 }
 
 /// Lays the tiles out in rows.

@@ -16,8 +16,8 @@ struct FigureTile {
 /// How many cells of the pixel look fill a screen. `pixelSize` is a cell's side on a screen 720 high.
 Vec2 PixelGrid(Vec2 screenSize, float pixelSize);
 
-/// A tile for each figure, with 2 x 2 texels to a pixel, or to a cell when its material has a "_PixelSize". A crowd
-/// too large for the atlas gets fewer.
+/// A tile for each figure, with 2 x 2 texels to a pixel, or to a cell when its material has a "_PixelSize". A
+/// "_Detail" below 1 asks for fewer, and a crowd too large for the atlas gets fewer.
 std::vector<FigureTile> PackFigures(std::span<const Figure> figures, const View& view, Vec2 atlasSize);
 
 }  // namespace thornveil

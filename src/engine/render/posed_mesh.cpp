@@ -8,6 +8,8 @@ namespace thornveil {
 namespace {
 
 constexpr float kWeldStepsPerUnit = 2048;
+/// Normals whose sum is shorter than this are the two sides of a sheet of cloth, and each keeps its own.
+constexpr float kCancelledLength = 0.05f;
 
 /// For each point, the mean of the normals of all points at its place.
 std::vector<Vec3> WeldedNormals(const std::vector<PosedMesh::Point>& points) {
@@ -22,7 +24,10 @@ std::vector<Vec3> WeldedNormals(const std::vector<PosedMesh::Point>& points) {
     for (auto first = places.begin(), end = first; first != places.end(); first = end) {
         Vec3 sum(0);
         for (; end != places.end() && end->first == first->first; ++end) sum += points[end->second].normal;
-        for (auto place = first; place != end; ++place) welded[place->second] = Normalized(sum);
+        const bool isSheet = glm::length(sum) < kCancelledLength;
+        for (auto place = first; place != end; ++place) {
+            welded[place->second] = isSheet ? points[place->second].normal : Normalized(sum);
+        }
     }
     return welded;
 }

@@ -74,19 +74,26 @@ bool TrailRenderer::Submit(DrawList& list) {
 }
 
 void TrailRenderer::AppendQuads(const Stroke& stroke, double now, std::vector<Vertex>& quads) const {
-    // A stroke younger than the lifetime is stretched over the whole pattern, so that it starts at a point.
-    const double span = std::clamp(now - stroke.front().time, 0.001, static_cast<double>(lifetime));
+    float length = 0;
+    for (std::size_t i = 1; i < stroke.size() && stroke[i].time <= now; ++i) {
+        length += glm::distance(stroke[i - 1].tip, stroke[i].tip);
+    }
 
+    float passed = 0;
     for (std::size_t i = 0; i + 1 < stroke.size() && stroke[i + 1].time <= now; ++i) {
         const Sample &a = stroke[i == 0 ? 0 : i - 1], &b = stroke[i], &c = stroke[i + 1];
         const Sample& d = stroke[std::min(i + 2, stroke.size() - 1)];
-        if (now - c.time >= span) continue;
+        const float step = glm::distance(b.tip, c.tip);
+        const float before = std::exchange(passed, passed + step);
+        if (now - c.time >= lifetime || step == 0) continue;
 
-        const int pieces = 1 + static_cast<int>(glm::distance(b.tip, c.tip) / kPieceUnits);
+        const int pieces = 1 + static_cast<int>(step / kPieceUnits);
         const auto corner = [&](int piece, int lane) {
             const float t = static_cast<float>(piece) / static_cast<float>(pieces);
             const float v = static_cast<float>(lane) / kLanes;
-            const auto age = static_cast<float>((now - std::lerp(b.time, c.time, t)) / span);
+            // The start of a stroke counts as old however fresh it is, so that the ribbon always ends in a point.
+            const auto elapsed = static_cast<float>(now - std::lerp(b.time, c.time, t));
+            const float age = std::max(elapsed / lifetime, 1 - (before + step * t) / length);
             const Vec3 outer = Spline(a.tip, b.tip, c.tip, d.tip, t);
             return Vertex{Lerp(outer, Spline(a.hilt, b.hilt, c.hilt, d.hilt, t), v), {Clamp01(age), v}};
         };
