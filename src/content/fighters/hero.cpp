@@ -29,6 +29,12 @@ WindAndSword& AddBladeSounds(Main_Input& input, const Json& sounds) {
     return blade;
 }
 
+void AddFinisherSound(Animator& animator, AudioSource& source) {
+    animator.clipEvent.Subscribe(source, [&source, sound = LoadClip("sound/hero/finisher")](int clipEvent) {
+        if (clipEvent == Execution::StartKye) source.PlayOneShot(sound);
+    });
+}
+
 }  // namespace
 
 Object& BuildHero() {
@@ -39,7 +45,7 @@ Object& BuildHero() {
     auto& input = root.Add<Main_Input>();
     hub.combat = combat;
     hub.input = input;
-    root.Add<AudioSource>();
+    auto& voice = root.Add<AudioSource>();
 
     const FighterRig rig = RigFighter(combat, "hero");
     const Json slowMotion = rig.tuning["slowMotion"];
@@ -48,6 +54,7 @@ Object& BuildHero() {
                         slowMotion["attack"].As<float>()};
     combat.Executions = {ReadFinisher(rig.tuning["finishers"][0], ExecutionType::D),
                          ReadFinisher(rig.tuning["finishers"][1], ExecutionType::C)};
+    AddFinisherSound(rig.animator, voice);
     combat.datumPosition = NewObject("Datum", root);
     combat.datumPosition->SetLocalPosition(kChest);
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/routine/waits.hpp"
+#include "game/hero/main.hpp"
 
 namespace thornveil {
 
@@ -37,6 +38,7 @@ Routine FogVFX::FollowHero() {
     }
     while (target) {
         PlaceMask();
+        if (Main::_main()) target->SetPosition(Main::Position());
         co_await NextFrame();
     }
 }

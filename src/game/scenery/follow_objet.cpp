@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics_2d.hpp"
 #include "game/combat/combat_module.hpp"
+#include "game/scenery/terrain_detection.hpp"
 
 namespace thornveil {
 namespace {
@@ -14,6 +15,9 @@ void FollowObjet::initialization(CombatModule& fighter) {
     sprite_Shadows = shadows->Get<SpriteRenderer>();
     target = fighter;
     Owner().SetPosition(fighter.Owner().Position());
+    for (const Object* child : Owner().Children()) {
+        if (auto* sensor = child->Get<TerrainDetection>()) sensor->Target = fighter.Owner().Get<ITerrainCollider>();
+    }
     hips_ = fighter.Owner().FindChild("Hips");
     legLength_ = glm::distance(Vec2(hips_->Position()), Vec2(Owner().Position()));
 }

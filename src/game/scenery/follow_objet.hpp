@@ -15,7 +15,8 @@ public:
     Ref<SpriteRenderer> sprite_Shadows;
     Ref<CombatModule> target;
 
-    /// Binds the shadow to a fighter, whose model must be there. It is hidden once he is gone.
+    /// Binds the shadow, and the terrain sensors among its children, to a fighter whose model has been built. The
+    /// shadow is hidden once he is gone.
     void initialization(CombatModule& fighter);
 
     void LateUpdate() override;

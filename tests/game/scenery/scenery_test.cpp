@@ -2,14 +2,17 @@
 
 #include "engine/physics/collider_shapes.hpp"
 #include "engine/physics/hit_shape.hpp"
+#include "game/combat/combat_module.hpp"
 #include "game/scenery/flipbook.hpp"
 #include "game/scenery/fog_vfx.hpp"
+#include "game/scenery/follow_objet.hpp"
 #include "game/scenery/grass_brush.hpp"
 #include "game/scenery/hangers.hpp"
 #include "game/scenery/interacting_grass.hpp"
 #include "game/scenery/moon_beam.hpp"
 #include "game/scenery/shadow.hpp"
 #include "game/scenery/slave_array.hpp"
+#include "game/scenery/terrain_detection.hpp"
 #include "support/engine_test.hpp"
 
 namespace thornveil {
@@ -172,6 +175,48 @@ TEST_F(SceneryTest, AShadowGrowsWhileSomeoneIsInItsZone) {
     visitor.SetPosition({5, 0, 0});
     RunSeconds(0.25f);
     EXPECT_EQ(shadow.LocalScale(), Vec3(0));
+}
+
+/// A fighter who does nothing but note the terrain that he is told of.
+struct Scarecrow : CombatModule, ITerrainCollider {
+    void Awake() override {}
+    HitType ReceiveAttack(const HitData_Enemy&) override { return HitType::空; }
+    void Enter(Collider& terrain, Trigger_Direction) override { log += "+" + terrain.Owner().tag; }
+    void Exit(Collider& terrain, Trigger_Direction) override { log += "-" + terrain.Owner().tag; }
+
+    std::string log;
+};
+
+TEST_F(SceneryTest, AGroundShadowFadesAsItsFighterRisesAndHandsHimItsSensors) {
+    for (const char* tag : {"Floor", "Roof", ""}) {
+        Object& ground = NewObject("Ground");
+        ground.tag = tag;
+        ground.SetPosition({0, -5, 0});
+        ground.Add<BoxCollider>().size = {20, 10};
+    }
+    Object& fighter = NewObject("Fighter");
+    NewObject("Hips", fighter).SetLocalPosition({0, 1, 0});
+    auto& scarecrow = fighter.Add<Scarecrow>();
+    scarecrow.SetEnabled(false);
+    auto& follower = NewObject("Ground Shadow").Add<FollowObjet>();
+    follower.Owner().Add<Body>().gravityScale = 0;
+    follower.shadows = NewSprite(&follower.Owner());
+    follower.layerMask = LayerMask::All();
+    Object& sensor = NewObject("Sensor", follower.Owner());
+    sensor.Add<CircleCollider>().isTrigger = true;
+    sensor.Add<TerrainDetection>().Tags = "Floor,Wall";
+    follower.initialization(scarecrow);
+
+    for (const auto [height, opacity] : {std::pair{0.0f, 1.0f}, {0.25f, 0.6f}, {0.6f, 0.0f}}) {
+        fighter.SetPosition({3, height, 0});
+        RunFrames(3);
+        EXPECT_NEAR(follower.sprite_Shadows->color.a, opacity, 0.01f);
+        if (opacity > 0) EXPECT_LT(glm::distance(follower.shadows->Position(), Vec3(3, 0, 0)), 0.01f);
+    }
+    EXPECT_EQ(scarecrow.log, "+Floor-Floor");
+
+    Destroy(fighter);
+    RunFrames(2);
 }
 
 }  // namespace
