@@ -31,7 +31,7 @@ void Drawer::Draw(const Texture* target) {
     const Camera* camera = Camera::Main();
     const Color background = camera ? camera->backgroundColor : kBlack;
     Collect(camera ? camera->GetView() : View{Mat4(0), Screen::Size()});
-    passes_->figures.Draw(list_);
+    passes_->figures.Plan(list_);
 
     if (camera && camera->targetTexture) DrawWorld(camera->targetTexture.get(), background);
     if (Graphics::Current().qualityLevel == Graphics::kPixelQuality) {
@@ -89,9 +89,18 @@ void Drawer::Collect(const View& view) {
 }
 
 void Drawer::DrawWorld(const Texture* target, Color background) {
-    passes_->quads.Begin(target, background);
-    passes_->quads.Draw(list_.world);
-    passes_->quads.Draw(list_.postEffects);
+    auto& [device, figures, quads] = *passes_;
+    const std::vector<QuadLayer::Batch> batches = list_.world.Batches();
+    const auto firstFigure =
+        std::ranges::find_if(batches, [&](auto& batch) { return figures.IsNeededBy(batch.paint); });
+
+    // The backdrop goes first, so that the driver fills it in while this thread works on the figures' triangles.
+    quads.Begin(target, background);
+    quads.Draw(list_.world, {batches.begin(), firstFigure});
+    figures.Draw(list_);
+    quads.Resume();
+    quads.Draw(list_.world, {firstFigure, batches.end()});
+    quads.Draw(list_.postEffects);
 }
 
 void Drawer::DrawWorldCoarsely(const Texture* target, Color background) {

@@ -14,6 +14,7 @@ constexpr float kAtlasTexelsPerPixel = 1.6f;
 constexpr float kLargestAtlasSide = 4096;
 /// How far a figure may reach in front of its root and behind it.
 constexpr float kReachUnits = 8;
+constexpr float kBleedTexels = 2;
 
 void Confine(const Rect& texels) {
     const glm::ivec2 corner(texels.min), size(texels.Size());
@@ -38,19 +39,21 @@ const std::shared_ptr<const Texture>& FigurePass::Atlas() {
     return atlas_;
 }
 
-void FigurePass::Draw(DrawList& list) {
+void FigurePass::Plan(DrawList& list) {
+    tiles_.clear();
     if (list.figures.empty()) return;
-    const std::vector<FigureTile> tiles = PackFigures(list.figures, list.WorldView(), Atlas()->Size());
-
-    Rect used;
-    for (const FigureTile& tile : tiles) used.Include(tile.texels.max + 2.0f);
-    Begin(used);
-
+    tiles_ = PackFigures(list.figures, list.WorldView(), Atlas()->Size());
     // Of figures at one depth the oldest ends up in front: a fighter before his afterimages.
-    for (std::size_t i = tiles.size(); i-- > 0;) {
-        DrawFigure(list.figures[i], tiles[i], list.WorldView());
-        Place(list.figures[i], tiles[i], list);
-    }
+    for (std::size_t i = tiles_.size(); i-- > 0;) Place(list.figures[i], tiles_[i], list);
+}
+
+void FigurePass::Draw(const DrawList& list) {
+    if (tiles_.empty()) return;
+    Rect used;
+    for (const FigureTile& tile : tiles_) used.Include(tile.texels.Grown(kBleedTexels).max);
+    Begin(used);
+    for (std::size_t i = 0; i < tiles_.size(); ++i) DrawFigure(list.figures[i], tiles_[i], list.WorldView());
+    tiles_.clear();
 }
 
 void FigurePass::WarmUp(const Material& material) {

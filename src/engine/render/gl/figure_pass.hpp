@@ -13,7 +13,11 @@ class FigurePass {
 public:
     explicit FigurePass(GlDevice& device);
 
-    void Draw(DrawList& list);
+    /// Gives each figure a tile, and adds the quads that show the tiles.
+    void Plan(DrawList& list);
+    /// Fills the tiles, once for each plan.
+    void Draw(const DrawList& list);
+    bool IsNeededBy(const Paint& paint) const { return atlas_ && paint.texture == atlas_; }
 
     /// Has the driver build what a material's meshes will need.
     void WarmUp(const Material& material);
@@ -28,6 +32,7 @@ private:
     GlDevice& device_;
     GlVertices<FigureGeometry::Vertex> vertices_;
     FigureGeometry geometry_;
+    std::vector<FigureTile> tiles_;
     std::shared_ptr<const Texture> atlas_;
 };
 

@@ -15,22 +15,27 @@ QuadPass::QuadPass(GlDevice& device)
 void QuadPass::Begin(const Texture* target, Color background) {
     targetSize_ = target ? target->Size() : Screen::Size();
     topRowFirst_ = target != nullptr;
-
-    glBindFramebuffer(GL_FRAMEBUFFER, target ? device_.CopyOf(*target).Framebuffer() : 0);
-    glViewport(0, 0, static_cast<GLsizei>(targetSize_.x), static_cast<GLsizei>(targetSize_.y));
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
+    framebuffer_ = target ? device_.CopyOf(*target).Framebuffer() : 0;
+    Resume();
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void QuadPass::Draw(const QuadLayer& layer) {
+void QuadPass::Resume() {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, static_cast<GLsizei>(targetSize_.x), static_cast<GLsizei>(targetSize_.y));
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+}
+
+void QuadPass::Draw(const QuadLayer& layer, std::span<const QuadLayer::Batch> batches) {
+    if (batches.empty()) return;
     const Mat4 flip = Compose(Vec3(0), kNoRotation, {1, topRowFirst_ ? -1 : 1, 1});
     const Mat4 viewProjection = flip * layer.GetView().viewProjection;
 
     vertices_.Upload(layer.Vertices());
-    for (const QuadLayer::Batch& batch : layer.Batches()) {
+    for (const QuadLayer::Batch& batch : batches) {
         const Material& material = batch.paint.material ? *batch.paint.material : *plain_;
         device_.Use(material.QuadShader(), material, batch.paint.texture.get(), viewProjection);
         Clip(batch.paint.clip, layer.GetView());

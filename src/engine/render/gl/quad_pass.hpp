@@ -13,7 +13,10 @@ public:
 
     /// Fills the whole of `target`, or of the window when that is null, and draws there from now on.
     void Begin(const Texture* target, Color background);
-    void Draw(const QuadLayer& layer);
+    /// Goes back to that surface after something else was drawn to.
+    void Resume();
+    void Draw(const QuadLayer& layer) { Draw(layer, layer.Batches()); }
+    void Draw(const QuadLayer& layer, std::span<const QuadLayer::Batch> batches);
 
 private:
     void Clip(const std::optional<Rect>& clip, const View& view) const;
@@ -21,6 +24,7 @@ private:
     GlDevice& device_;
     GlVertices<Vertex> vertices_;
     std::shared_ptr<const Material> plain_;
+    GLuint framebuffer_ = 0;
     Vec2 targetSize_{1};
     bool topRowFirst_ = false;  ///< A texture is drawn upside down, so that it reads like a picture from a file.
 };
