@@ -6,6 +6,8 @@
 #include "engine/physics/collider_shapes.hpp"
 #include "engine/physics/physics_2d.hpp"
 #include "engine/render/light.hpp"
+#include "engine/render/material.hpp"
+#include "engine/scene/resources.hpp"
 #include "game/camera/main_camera.hpp"
 #include "game/data/layers.hpp"
 
@@ -64,6 +66,7 @@ void BuildStage() {
     BuildCameraRig();
     NewObject("Main Light").Add<Light>();
     BuildCamp();
+    Resources::Load<Material>("Material/Linevfx");  // Its shader is built now, and not in the middle of a fight.
 }
 
 }  // namespace thornveil
