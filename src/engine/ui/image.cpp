@@ -1,0 +1,38 @@
+#include "engine/ui/image.hpp"
+
+#include "engine/ui/painter.hpp"
+
+namespace thornveil {
+
+void Image::Paint(Painter& painter, const Rect& area) const {
+    if (!sprite) return painter.Quad(nullptr, area, kWholeTexture, color);
+    if (sprite.border != Sprite::Border()) return PaintSlices(painter, area);
+
+    const Vec2 fit = area.Size() / sprite.PixelSize();
+    const Vec2 half = (keepsShape ? sprite.PixelSize() * std::min(fit.x, fit.y) : area.Size()) / 2.0f;
+    painter.Quad(sprite.texture, {area.Centre() - half, area.Centre() + half}, sprite.Uv(), color);
+}
+
+void Image::PaintSlices(Painter& painter, const Rect& area) const {
+    const Vec2 low(sprite.border.left, sprite.border.bottom);
+    const Vec2 high(sprite.border.right, sprite.border.top);
+    // Borders that would overlap shrink to meet.
+    const Vec2 unitsPerPixel = glm::min(Vec2(1 / pixelsPerUnitMultiplier), area.Size() / glm::max(low + high, 1.0f));
+    const std::array cuts{area.min, area.min + low * unitsPerPixel, area.max - high * unitsPerPixel, area.max};
+
+    // The same cuts in the texture, whose y runs down.
+    const Rect uv = sprite.Uv();
+    const Vec2 texel = Vec2(1, -1) / sprite.texture->Size();
+    const Vec2 first(uv.min.x, uv.max.y);
+    const Vec2 last(uv.max.x, uv.min.y);
+    const std::array uvs{first, first + low * texel, last - high * texel, last};
+
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            painter.Quad(sprite.texture, {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}},
+                         {{uvs[x].x, uvs[y + 1].y}, {uvs[x + 1].x, uvs[y].y}}, color);
+        }
+    }
+}
+
+}  // namespace thornveil
