@@ -19,17 +19,24 @@ constexpr float kTimelineLeft = 560;
 constexpr float kTimelineRight = kSheetWidth - 60;
 constexpr size_t kSamplesPerDot = ClipSurvey::kSamplesPerSecond / 60;
 
+constexpr Color kPaper = Color::FromHex(0xe8e2cf);
 constexpr Color kRed = Color::FromHex(0xd0241c);
 constexpr Color kGold = Color::FromHex(0xffaa00);
 
 void DrawHeader(Page& strip, const Clip& clip, const std::vector<float>& moments) {
+    const float nameEnd = strip.Text({10, 31}, clip.name, 26, kPaper);
+    strip.Text({nameEnd + 16, 31}, fmt::format("{:.2f} s{}", clip.length, clip.loop ? ", loops" : ""), 20, kMist);
+
     const auto at = [&](float time, float y) {
         return Vec2(Lerp(kTimelineLeft, kTimelineRight, time / std::max(clip.length, 1e-3f)), y);
     };
     strip.Line(at(0, 33), at(clip.length, 33), 2, kMist);
     for (const float time : moments) strip.Line(at(time, 33), at(time, 33), 8, kMist);
+    float freeFrom = 0;
     for (const ClipEvent& event : clip.events) {
         strip.Line(at(event.time, 8), at(event.time, 39), 2, kGold);
+        const float x = std::max(at(event.time, 0).x, freeFrom) + 5;
+        freeFrom = strip.Text({x, 23}, std::to_string(event.id), 19, kGold);
     }
 }
 
@@ -46,9 +53,12 @@ void DrawTipPath(Page& frame, const Studio& studio, const ClipSurvey& survey, fl
 
 void DrawCaption(Page& frame, const Clip& clip, float since, float time) {
     const auto bottom = static_cast<float>(frame.Height());
+    const float share = clip.length > 0 ? time / clip.length : 0;
+    frame.Text({5, bottom - 5}, fmt::format("{:.3f} s  {:.0f}%", time, share * 100), 16, kInk);
+    float x = 5;
     for (const ClipEvent& event : clip.events) {
         if (event.time <= since || event.time > time) continue;
-        frame.Line({14, 14}, {14, 14}, 16, kGold);
+        x = frame.Text({x, 20}, fmt::format("event {}  ", event.id), 18, kRed);
     }
     frame.Line({0, 0}, {0, bottom}, 1, kInk.WithAlpha(0.4f));
 }

@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "engine/scene/engine.hpp"
+#include "engine/ui/text/text_layout.hpp"
+#include "engine/ui/text/typeface.hpp"
+
 namespace thornveil::playtest {
 
 Page::Page(int width, int height, Color paper) : picture_(Picture::Blank(width, height)) {
@@ -31,6 +35,19 @@ void Page::Line(Vec2 from, Vec2 to, float thickness, Color color) {
             Blend(x, y, color, Clamp01(thickness / 2 + 0.5f - distance));
         }
     }
+}
+
+float Page::Text(Vec2 pen, std::string_view text, int size, Color color) {
+    const auto layout = TextLayout::Of(text, TextLayout::kNoWrap, false);
+    for (const auto& letter : layout.lines.front().letters) {
+        const GlyphPicture glyph = RunState<Typeface>().Draw(letter.character, size);
+        const int left = static_cast<int>(std::lround(pen.x + letter.x * static_cast<float>(size))) + glyph.left;
+        const int top = static_cast<int>(pen.y) - glyph.top;
+        for (int i = 0; i < glyph.width * glyph.height; ++i) {
+            Blend(left + i % glyph.width, top + i / glyph.width, color, static_cast<float>(glyph.coverage[i]) / 255);
+        }
+    }
+    return pen.x + layout.width * static_cast<float>(size);
 }
 
 void Page::Blend(int x, int y, Color color, float coverage) {

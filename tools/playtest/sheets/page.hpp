@@ -19,6 +19,8 @@ public:
     void Paste(const Page& other, int left, int top);
     /// With round ends, so a line of no length is a dot.
     void Line(Vec2 from, Vec2 to, float thickness, Color color);
+    /// `pen` is the left end of the baseline. Answers the x at which the text ends.
+    float Text(Vec2 pen, std::string_view text, int size, Color color);
 
     void Save(const std::string& file) const { picture_.SavePng(file); }
 
