@@ -17,6 +17,8 @@ namespace {
 
 constexpr float kOpponentColliderRadius = 0.4f;
 constexpr float kHeroColliderWidth = 0.4f;
+/// Within every collider: a probe that started inside a wall would take it for a slope, and tip the fighter over.
+constexpr float kSlopeProbeOffset = 0.15f;
 /// Under twice the casts' radius, so that nothing slips between two points.
 constexpr float kDetectionSpacing = 0.19f;
 constexpr float kSoleRadius = 0.11f;  ///< About the ankle, reaching just below a planted foot.
@@ -64,8 +66,8 @@ void AddLegs(Animator& animator, const AudioClipPtr& footstep) {
     Object& root = animator.Owner().Root();
     auto& legs = animator.Owner().Add<LegIK>();
     legs.mask = LayerMask::Of(kTerrainLayer);
-    legs.leftObject = NewPoint("LeftProbe", root, {-0.3f, 0.5f, 0});
-    legs.rightObject = NewPoint("RightProbe", root, {0.3f, 0.5f, 0});
+    legs.leftObject = NewPoint("LeftProbe", root, {-kSlopeProbeOffset, 0.5f, 0});
+    legs.rightObject = NewPoint("RightProbe", root, {kSlopeProbeOffset, 0.5f, 0});
     legs.footDistance = 0.8f;
     legs.bodyDistance = 1;
     legs.offs = 0.08f;

@@ -53,6 +53,7 @@ Stereo Reverberate(const Signal& dry, float ring) {
     for (const std::size_t length : kDiffusers) Diffuse(input, length);
 
     std::vector<Wall> walls;
+    walls.reserve(kWalls.size());
     for (const std::size_t length : kWalls) {
         walls.push_back({Delay(length), std::pow(DecayPerSample(ring), static_cast<float>(length))});
     }

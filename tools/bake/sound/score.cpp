@@ -1,7 +1,7 @@
 #include "score.hpp"
 
-#include <functional>
 #include <map>
+#include <variant>
 
 #include "instruments.hpp"
 #include "recipe.hpp"
@@ -15,37 +15,38 @@ constexpr float kLateness = 0.005f;  // Seconds, on average.
 constexpr float kUnevenness = 0.1f;  // Of a note's strength.
 constexpr int kDrumTakes = 3;
 
-using Instrument = std::function<Signal(const Note& note, float seconds, Noise& noise)>;
+/// A few takes of one recipe, so that a roll does not sound like a machine.
+struct Drum {
+    std::vector<Signal> takes;
 
-struct Player {
-    Instrument play;
-    bool isDrummer;
-    float left, right, room;  ///< What it sends to each.
-};
-
-Instrument ReadDrum(const Json& recipe, const Json& materials, Noise& noise) {
-    std::vector<Signal> takes(kDrumTakes);
-    for (Signal& take : takes) take = RenderRecipe(recipe, materials, 1, noise);
-    return [takes, turn = 0](const Note& note, float, Noise&) mutable {
-        Signal stroke = takes[turn++ % kDrumTakes];
+    Signal Play(const Note& note, float /*seconds*/, Noise& noise) const {
+        const auto take = static_cast<std::size_t>(std::abs(noise.Next()) * kDrumTakes);
+        Signal stroke = takes[take % takes.size()];
         Amplify(stroke, note.strength);
         return stroke;
-    };
-}
+    }
+};
+
+using Instrument = std::variant<String, Flute, Drum>;
+
+struct Player {
+    Instrument instrument;
+    float left, right, room;  ///< What it sends to each.
+};
 
 Instrument ReadInstrument(const Json& entry, const Json& materials, Noise& noise) {
     const auto kind = entry["kind"].As<std::string>();
     if (kind == "string") {
-        return std::bind_front(&String::Play,
-                               String{Positive(entry["ring"]), Positive(entry["pluckedAt"]), Positive(entry["mellow"]),
-                                      Positive(entry["dull"]), Positive(entry["sustain"])});
+        return String{Positive(entry["ring"]), Positive(entry["pluckedAt"]), Positive(entry["mellow"]),
+                      Positive(entry["dull"]), Positive(entry["sustain"])};
     }
     if (kind == "flute") {
-        return std::bind_front(&Flute::Play, Flute{entry["harmonics"].AsList<float>(), Positive(entry["breath"]),
-                                                   Positive(entry["attack"])});
+        return Flute{entry["harmonics"].AsList<float>(), Positive(entry["breath"]), Positive(entry["attack"])};
     }
     if (kind != "drum") entry["kind"].Fail("is no kind of instrument");
-    return ReadDrum(entry, materials, noise);
+    Drum drum{std::vector<Signal>(kDrumTakes)};
+    for (Signal& take : drum.takes) take = RenderRecipe(entry, materials, 1, noise);
+    return drum;
 }
 
 Player ReadPlayer(const Json& seat, const Json& workshop, Noise& noise) {
@@ -53,8 +54,7 @@ Player ReadPlayer(const Json& seat, const Json& workshop, Noise& noise) {
     if (!instrument) seat["instrument"].Fail("is not in the workshop");
     const float gain = FromDecibels(seat["db"].As<float>());
     const float angle = (seat["pan"].As<float>() + 1) * kTau / 8;
-    return {.play = ReadInstrument(*instrument, workshop["materials"], noise),
-            .isDrummer = (*instrument)["kind"].As<std::string>() == "drum",
+    return {.instrument = ReadInstrument(*instrument, workshop["materials"], noise),
             .left = gain * std::cos(angle),
             .right = gain * std::sin(angle),
             .room = gain * seat["room"].As<float>()};
@@ -67,7 +67,8 @@ Line ReadLine(const Json& entry, const Player& player, int beatsPerBar) {
         text += (text.empty() ? "" : " | ") + phrase.As<std::string>();
     }
     try {
-        return player.isDrummer ? ReadStrokes(text, beatsPerBar) : ReadMelody(text, beatsPerBar);
+        return std::holds_alternative<Drum>(player.instrument) ? ReadStrokes(text, beatsPerBar)
+                                                               : ReadMelody(text, beatsPerBar);
     } catch (const std::invalid_argument& error) {
         entry.Fail(error.what());
     }
@@ -119,7 +120,10 @@ private:
     void PlayNote(const Player& player, Note note, float lineStart) {
         note.strength *= noise_.Scatter(kUnevenness);
         const float time = (beatsPlayed_ + lineStart + note.start) * beatSeconds_ + kLateness * noise_.Scatter(1);
-        const Signal sound = player.play(note, note.beats * beatSeconds_, noise_);
+        const auto play = [&](const auto& instrument) {
+            return instrument.Play(note, note.beats * beatSeconds_, noise_);
+        };
+        const Signal sound = std::visit(play, player.instrument);
         Mix(mix_.left, sound, Samples(time), player.left);
         Mix(mix_.right, sound, Samples(time), player.right);
         Mix(room_, sound, Samples(time), player.room);
