@@ -52,13 +52,15 @@ void LegIK::Update() {
 
 void LegIK::OnFootPass() {
     const float elapsed = Time().DeltaTime();
-    const std::array ground{Probe(legs_[0]), Probe(legs_[1])};
-    if (ground[0] && ground[1]) {
-        for (std::size_t i = 0; i < legs_.size(); ++i) legs_[i].buffer->SetPosition({*ground[i], 0});
+    const std::optional<Vec2> right = Probe(legs_[0]);
+    const std::optional<Vec2> left = Probe(legs_[1]);
+    if (right && left) {
+        legs_[0].buffer->SetPosition({*right, 0});
+        legs_[1].buffer->SetPosition({*left, 0});
         IKratio = MoveTowards(IKratio, 1, kFadeRate * elapsed);
         PlaceFeet();
         TurnFeet();
-    } else if (ground[0] || ground[1]) {
+    } else if (right || left) {
         TiltToSlope();
         IKratio = MoveTowards(IKratio, 0, kEdgeFadeRate * elapsed);
         PlaceFeet();

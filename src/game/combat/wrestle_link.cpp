@@ -4,7 +4,7 @@
 
 namespace thornveil {
 
-WrestleLink::WrestleLink(CombatModule& defender) : firstForce(defender.ATK()), starter(defender) {}
+WrestleLink::WrestleLink(CombatModule& defender) : firstForce(static_cast<float>(defender.ATK())), starter(defender) {}
 
 void WrestleLink::Finish(EndCode code) {
     if (std::exchange(ended_, true)) return;

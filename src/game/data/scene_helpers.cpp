@@ -3,6 +3,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/scene/engine.hpp"
+#include "engine/ui/ui_rect.hpp"
 
 namespace thornveil {
 
@@ -43,6 +44,15 @@ std::vector<Object*> Extend_C::FindWithTags(const std::vector<std::string>& tags
         }
     }
     return found;
+}
+
+void Extend_C::Parent_set(const UiRect& Value, Object& Parent, Vec2 point, Vec2 size) {
+    const Ref<UiRect> top = Value.Owner().Root().Get<UiRect>();
+    top->anchoredPosition = point;
+    top->sizeDelta = size;
+    top->Owner().SetParent(&Parent);
+    top->Owner().SetLocalScale(Vec3(1));
+    top->Owner().SetLocalRotation(kNoRotation);
 }
 
 void Extend_C::PlayParticles(const Object& effect) {

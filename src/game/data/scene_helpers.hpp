@@ -12,6 +12,7 @@
 namespace thornveil {
 
 class Animator;
+class UiRect;
 struct Clip;
 
 namespace Extend_A {
@@ -40,6 +41,9 @@ std::pair<std::vector<const Clip*>, float> GetCurrentAnimationClip(const Animato
 
 /// The active objects that carry each tag, tag by tag.
 std::vector<Object*> FindWithTags(const std::vector<std::string>& tags);
+
+/// Moves the whole interface that `Value` belongs to under `Parent`, upright and unscaled.
+void Parent_set(const UiRect& Value, Object& Parent, Vec2 point, Vec2 size);
 
 /// Starts, or stops, every particle system on an object and below it.
 void PlayParticles(const Object& effect);

@@ -1,6 +1,7 @@
 #include "game/hero/main_input_actions.hpp"
 
 #include "engine/scene/resources.hpp"
+#include "game/data/input_helpers.hpp"
 
 namespace thornveil {
 
@@ -20,9 +21,7 @@ void MainInput::PlayerActions::AddCallbacks(IPlayerActions* receiver) {
         const auto handler = [listener = Ref(receiver), hear](const ActionContext& context) {
             if (listener) ((*listener).*hear)(context);
         };
-        for (auto* phase : {&action.started, &action.performed, &action.canceled}) {
-            receivers_[receiver].push_back(phase->Subscribe(handler));
-        }
+        Extend_C::InputAction(action, handler, receivers_[receiver]);
     };
     bind(Move, &IPlayerActions::OnMove);
     bind(Attack, &IPlayerActions::OnAttack);
