@@ -1,13 +1,42 @@
 #include "content/scenes/game_scene.hpp"
 
+#include "content/camp/cages.hpp"
+#include "content/fighters/opponents.hpp"
 #include "content/scenes/stage.hpp"
-#include "game/hud/main_canvas.hpp"
+#include "content/ui/hud.hpp"
+#include "content/ui/training_screen.hpp"
+#include "engine/scene/resources.hpp"
 
 namespace thornveil {
 
+namespace {
+
+/// An opponent who appears already on his mark, facing the hero.
+Template OnHisMark(const OpponentEntry& entry) {
+    return {entry.name, [path = std::string("Opponents/") + entry.name](Object& root) {
+                Resources::Load<Template>(path)->build(root);
+                root.SetPosition({5, 0, 0});
+                root.Get<CombatModule>()->direction_Right(false);
+            }};
+}
+
+TrainingGround& BuildTrainingGround() {
+    auto& ground = NewObject("TrainingGround").Add<TrainingGround>();
+    ground.cageParent = FindObject("Cages");
+    ground.cageSprites = CageSprites();
+    for (const OpponentEntry& entry : kOpponents) {
+        ground.AiList.push_back(OnHisMark(entry));
+        ground.aiSprites.push_back(Sprite::FromFile("art/ui/icons/mask"));
+    }
+    return ground;
+}
+
+}  // namespace
+
 void BuildGameScene() {
     BuildStage();
-    NewObject("Main Canvas").Add<Main_Canvas>();
+    Main_Canvas& hud = BuildHud();
+    BuildTrainingScreen(hud, BuildTrainingGround());
 }
 
 }  // namespace thornveil

@@ -33,12 +33,12 @@ UiRect& Box(Object& parent, std::string name, const Place& place) {
     return PlaceObject(NewObject(std::move(name), parent), place);
 }
 
-Image& Picture(Object& parent, std::string_view art, const Place& place, Color color) {
+Image& Brush(Object& parent, std::string_view art, const Place& place, Color color) {
     return Box(parent, std::string(art), place).Owner().Add<Image>(Art(art), color);
 }
 
 Image& Icon(Object& parent, std::string_view icon, const Place& place, Color color) {
-    Image& image = Picture(parent, "icons/" + std::string(icon), place, color);
+    Image& image = Brush(parent, "icons/" + std::string(icon), place, color);
     image.keepsShape = true;
     return image;
 }
@@ -70,7 +70,7 @@ Object& Veil(Object& parent, std::string name, float opacity) {
 }
 
 Text& Heading(Object& panel, std::string title) {
-    Picture(panel, "line", {kTopLeft, kTopRight, kCentre, {0, -140}, {-160, 8}}, kGold.WithAlpha(0.8f));
+    Brush(panel, "line", {kTopLeft, kTopRight, kCentre, {0, -140}, {-160, 8}}, kGold.WithAlpha(0.8f));
     return Label(panel, std::move(title), Around(kTop, {0, -92}, {0, 0}), 56);
 }
 

@@ -53,7 +53,7 @@ Sprite Art(std::string_view name);
 /// Gives an object a rectangle, as the root of a template needs.
 UiRect& PlaceObject(Object& object, const Place& place);
 UiRect& Box(Object& parent, std::string name, const Place& place);
-Image& Picture(Object& parent, std::string_view art, const Place& place, Color color = kWhite);
+Image& Brush(Object& parent, std::string_view art, const Place& place, Color color = kWhite);
 Image& Icon(Object& parent, std::string_view icon, const Place& place, Color color = kPaper);
 Text& Label(Object& parent, std::string text, const Place& place, float size, Color color = kPaper,
             Vec2 alignment = kCentre);

@@ -38,8 +38,8 @@ Button& TextButton(Object& parent, const std::string& caption, std::string_view 
 
 Button& RoundButton(Object& parent, std::string name, std::string_view icon, const Place& place, Action click) {
     Object& object = Box(parent, std::move(name), place).Owner();
-    Picture(object, "wash", Fill(Vec2(8)));
-    Picture(object, "ring", Fill(Vec2(8)), kPaper.WithAlpha(0.85f));
+    Brush(object, "wash", Fill(Vec2(8)));
+    Brush(object, "ring", Fill(Vec2(8)), kPaper.WithAlpha(0.85f));
     Icon(object, icon, Fill(place.size * 0.25f));
     return MakeButton(object, std::move(click));
 }
@@ -47,18 +47,18 @@ Button& RoundButton(Object& parent, std::string name, std::string_view icon, con
 Slider& SliderRow(Object& parent, const std::string& caption, std::string_view icon, const Place& place) {
     Object& row = Row(parent, caption + " row", caption, icon, place);
     Object& object = Box(row, caption, {kBottomLeft, kTopRight, kRight, {0, 0}, {-kRowCaptionWidth, 0}}).Owner();
-    Object& track = Picture(object, "bar", {kLeft, kRight, kCentre, {0, 0}, {-64, 16}}, kSlate).Owner();
+    Object& track = Brush(object, "bar", {kLeft, kRight, kCentre, {0, 0}, {-64, 16}}, kSlate).Owner();
 
     auto& slider = object.Add<Slider>();
-    slider.fill = Picture(track, "bar", Fill(), kGold).Rectangle();
-    slider.handle = Picture(track, "diamond", Around(kLeft, {0, 0}, Vec2(60)), kPaper).Rectangle();
+    slider.fill = Brush(track, "bar", Fill(), kGold).Rectangle();
+    slider.handle = Brush(track, "diamond", Around(kLeft, {0, 0}, Vec2(60)), kPaper).Rectangle();
     slider.SetValue(0);
     return slider;
 }
 
 Toggle& ToggleRow(Object& parent, const std::string& caption, std::string_view icon, const Place& place) {
     Object& row = Row(parent, caption, caption, icon, place);
-    Object& box = Picture(row, "frame", At(kRight, {-16, 0}, Vec2(68)), kMist).Owner();
+    Object& box = Brush(row, "frame", At(kRight, {-16, 0}, Vec2(68)), kMist).Owner();
     auto& toggle = row.Add<Toggle>();
     toggle.checkmark = Icon(box, "check", Fill(Vec2(-4)), kGold).Owner();
     toggle.SetOn(false);

@@ -11,4 +11,9 @@ void Main::Awake() {
     SetRoutineHost(*this);
 }
 
+void Main::OnDestroy() {
+    isPause() = false;
+    InitializationTimeSpeed();
+}
+
 }  // namespace thornveil

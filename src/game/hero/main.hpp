@@ -40,6 +40,8 @@ public:
     void AddATK(int /*value*/) {}
 
     void Awake() override;
+    /// The next scene does not inherit a pause or a slow motion.
+    void OnDestroy() override;
 };
 
 template <class T>

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/event.hpp"
+#include "engine/scene/template.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+
+namespace thornveil {
+
+/// The list of opponents. Folded, it shows the chosen one; unfolded, a row of portraits.
+class UI_RoleChoices {
+public:
+    Ref<Object> root;
+    Ref<Text> label;  ///< The chosen one's name; with what is below it, shown while the list is folded.
+    Ref<Image> portrait;
+    /// One option: a button with the children "Portrait" and "Name". Copies go into `link`.
+    Template option;
+    Ref<UiRect> link;       ///< The frame.
+    Vec2 linkSizeDelta{0};  ///< Its size when folded.
+
+    Event<int> OnClickItem;
+    bool enabled = false;  ///< Unfolded.
+    int value = 0;
+
+    void AddOptions(const std::vector<std::pair<Sprite, std::string>>& values);
+    void Clear();
+    void Enable() { Unfold(true); }
+    void Disable() { Unfold(false); }
+    int Count() const { return static_cast<int>(createds.size()); }
+
+private:
+    void Unfold(bool unfolded);
+
+    std::vector<Ref<Object>> createds;
+};
+
+}  // namespace thornveil
