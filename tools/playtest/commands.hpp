@@ -9,6 +9,12 @@ namespace thornveil::playtest {
 /// What a command prints. The run has failed when its "errors" or "stalls" is not 0.
 using Report = nlohmann::ordered_json;
 
+/// A bot fights one opponent again and again.
+Report RunDuel(const Arguments& arguments);
+
+/// A picture of every screen, and of each opponent in mid-fight.
+Report RunShots(const Arguments& arguments);
+
 /// Draws each fighter from all sides, and contact sheets of its clips.
 Report RunSheets(const Arguments& arguments);
 

@@ -17,6 +17,8 @@ struct Command {
 };
 
 constexpr std::array kCommands{
+    Command{"duel", "--opponent N --bot B --fights N [--fps F]", RunDuel},
+    Command{"shots", "DIR [--size WxH]", RunShots},
     Command{"sheets", "DIR [--fighter NAME] [--clip PATTERN]", RunSheets},
 };
 

@@ -1,0 +1,110 @@
+#include <cstdio>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "content/fighters/opponents.hpp"
+#include "engine/app/offscreen_surface.hpp"
+#include "playtest/commands.hpp"
+#include "playtest/fights.hpp"
+
+namespace thornveil::playtest {
+
+namespace {
+
+constexpr float kWarmUpSeconds = 6;
+
+/// Plays through the game and takes a picture of each screen on the way.
+class Tour {
+public:
+    Tour(std::string folder, int width, int height, std::uint64_t seed)
+        : folder_(std::move(folder)), seed_(seed), session_({.seed = seed}), surface_(width, height) {}
+
+    Report Run() {
+        session_.ReachChoiceScreen();
+        ChoiceScreen();
+        for (int index = 0; index <= GameData::kLastLevel; ++index) Duel(index);
+        return {{"pictures", pictures_}, {"stalls", referee_.stalls}, {"errors", session_.Errors()}};
+    }
+
+private:
+    void Shoot(const std::string& name) {
+        const std::string file = fmt::format("{:02}-{}.png", pictures_.size(), name);
+        surface_.SavePng(folder_ + "/" + file);
+        pictures_.push_back(file);
+    }
+
+    /// Cloth and particles move only in frames that are drawn.
+    void Watch(float seconds, Bot* bot = nullptr) {
+        for (float shown = 0; shown < seconds; shown += session_.FrameSeconds()) {
+            if (bot) bot->Play(*Session::Opponent());
+            session_.Frame();
+            surface_.Draw();
+        }
+    }
+
+    void ChoiceScreen() {
+        session_.ChooseOpponent(0);
+        Watch(0.5f);
+        Shoot("choice");
+        session_.ChooseOpponent(GameData::kLastLevel);
+        session_.Click("Opponents");
+        Watch(0.5f);
+        Shoot("opponents");
+    }
+
+    void Duel(int index) {
+        const std::string name = kOpponents.at(index).folder;
+        const auto bot = Bot::Make("skilled", seed_);
+        session_.ChooseOpponent(index);
+        session_.Click("Fight");
+        session_.Run(0.6f);
+        if (index == 0) Shoot("countdown");
+
+        MidFight(*bot);
+        Shoot("fight-" + name);
+        const FightOutcome outcome = PlayOut(session_, *bot, referee_);
+        Watch(0.75f);
+        Shoot((outcome.won ? "finisher-" : "fallen-") + name);
+        session_.RunUntil([] { return Session::Training().比较面板->IsActive(); });
+        session_.Run(1);
+        if (std::exchange(lastResultShown_, outcome.won) != outcome.won) Shoot(outcome.won ? "win" : "loss");
+        session_.DismissResult();
+    }
+
+    /// Stops just after the first of the opponent's blows that meets something, once the fight is well under way.
+    void MidFight(Bot& bot) {
+        ZavAI::ComBatAI_A& opponent = *Session::Opponent();
+        const auto isOver = [&] { return opponent.isDeath || Session::Hero().isDeath; };
+        const double ripe = Time().RealNow() + kWarmUpSeconds;
+        while (Time().RealNow() < ripe && !isOver()) {
+            bot.Play(opponent);
+            session_.Frame();
+        }
+        while (opponent.hitTime <= 0 && !Session::Hero().inWrestle && !isOver()) Watch(session_.FrameSeconds(), &bot);
+        Watch(0.05f, &bot);
+    }
+
+    std::string folder_;
+    std::uint64_t seed_;
+    Session session_;
+    Referee referee_{session_};
+    OffscreenSurface surface_;
+    std::vector<std::string> pictures_;
+    std::optional<bool> lastResultShown_;
+};
+
+}  // namespace
+
+Report RunShots(const Arguments& arguments) {
+    int width = 0, height = 0;
+    if (std::sscanf(arguments.Text("--size", "1280x720").c_str(), "%5dx%5d", &width, &height) != 2 || width < 1 ||
+        height < 1) {
+        throw UsageError("--size is written like 1280x720");
+    }
+    std::filesystem::create_directories(arguments.Text("DIR"));
+    const Subscription echo = Log::EchoToStderr();
+    return Tour(arguments.Text("DIR"), width, height, static_cast<std::uint64_t>(arguments.Integer("--seed", 1))).Run();
+}
+
+}  // namespace thornveil::playtest
