@@ -26,7 +26,7 @@ TrainingGround& BuildTrainingGround() {
     ground.cageSprites = CageSprites();
     for (const OpponentEntry& entry : kOpponents) {
         ground.AiList.push_back(OnHisMark(entry));
-        ground.aiSprites.push_back(Sprite::FromFile("art/ui/icons/mask"));
+        ground.aiSprites.push_back(Sprite::FromFile(std::string("art/portraits/") + entry.folder));
     }
     return ground;
 }

@@ -1,4 +1,4 @@
-#include "portrait/shading.hpp"
+#include "shading.hpp"
 
 namespace thornveil::bake {
 namespace {
@@ -12,10 +12,10 @@ const Vec3 kToMoon = glm::normalize(Vec3(-0.75f, 0.5f, 0.45f));
 // Cosines of the angle to a light at which a tone begins.
 constexpr float kLitFrom = 0.32f;
 constexpr float kBrightFrom = 0.86f;
-constexpr float kRimFrom = 0.58f;
+constexpr float kRimFrom = 0.7f;
 
 constexpr float kBrightness = 1.12f;
-constexpr float kRimStrength = 0.4f;
+constexpr float kRimStrength = 0.25f;
 constexpr float kInkedStep = 0.06f;  ///< The least step in depth that gets a line, where the picture spans 2.
 constexpr int kInkDirections = 12;
 
@@ -49,16 +49,16 @@ Vec4 Sample(const Rasteriser& drawn, int x, int y, float reach) {
 }  // namespace
 
 Picture Shade(const Rasteriser& drawn, int samples, float inkWidth) {
-    Picture picture{drawn.Size() / samples};
+    Picture picture{drawn.Size() / samples, drawn.Size() / samples};
     const float reach = inkWidth * static_cast<float>(samples);
-    for (int y = 0; y < picture.size; ++y) {
-        for (int x = 0; x < picture.size; ++x) {
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
             Vec4 sum(0);
             for (int i = 0; i < samples * samples; ++i) {
                 sum += Sample(drawn, x * samples + i % samples, y * samples + i / samples, reach);
             }
             const Vec4 pixel(sum.a > 0 ? Vec3(sum) / sum.a : kInk, sum.a / static_cast<float>(samples * samples));
-            for (int channel = 0; channel < 4; ++channel) {
+            for (int channel = 0; channel < Picture::kChannels; ++channel) {
                 picture.bytes.push_back(static_cast<std::uint8_t>(std::lround(pixel[channel] * 255)));
             }
         }

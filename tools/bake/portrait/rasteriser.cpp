@@ -1,4 +1,4 @@
-#include "portrait/rasteriser.hpp"
+#include "rasteriser.hpp"
 
 #include <algorithm>
 
