@@ -1,6 +1,7 @@
 #include "body.hpp"
 
 #include <fstream>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -72,6 +73,19 @@ TEST(BodyFile, PaintStaysInItsOutlineOnTheSideThatFacesThePainter) {
         EXPECT_NEAR(mesh.positions[i].y, 0.5f, 0.31f);
     }
     EXPECT_GE(painted, 3);
+}
+
+TEST(BodyFile, MirroredPaintStaysOnAShapeThatIsOffToOneSide) {
+    const Body body =
+        BodyFrom("plate #000000 Grip thick .02\n 0 0  1 0  0 1\npaint #ff0000 Grip side mirror\n .1 .1  .2 .1  .1 .2");
+    const Mesh& mesh = body.meshes[0];
+    std::set<bool> sides;
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+        const float across = mesh.positions[i].x - body.skeleton[kWeapon].position.x;
+        EXPECT_LT(std::abs(across), 0.02f);
+        if (mesh.colours[i].r > 0) sides.insert(across > 0);
+    }
+    EXPECT_EQ(sides.size(), 2u);
 }
 
 TEST(BodyFile, FaultsNameTheLineAndTheEntry) {

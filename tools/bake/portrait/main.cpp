@@ -9,25 +9,27 @@ constexpr int kPixels = 256;
 constexpr int kSamples = 3;
 constexpr float kInkPixels = 2.4f;
 
-/// He looks past the viewer to the right, weapon side forward as in play, with his chin a little down.
-constexpr float kTurnDegrees = 143;
-constexpr float kBowDegrees = -5;
+/// He looks past the viewer to the right, weapon side forward as in play.
+constexpr float kTurnDegrees = 147;
+constexpr float kBowDegrees = -2;
 
 // In world units.
 constexpr float kBelowHead = 0.25f;  ///< How much shows under the head's joint.
-constexpr float kHeadroom = 0.02f;
-constexpr float kMostAboveHead = 0.5f;  ///< A taller headdress is cropped, or the face would be too small.
+constexpr float kMargin = 0.015f;
 
-/// Frames the shoulders and everything above them.
+/// Frames the shoulders and all that the head carries, be it tall like a crest or wide like a hat.
 Mat4 BustView(const Body& body) {
-    const float head = body.skeleton[kHead].position.y;
-    float top = head;
-    for (const Mesh& mesh : body.meshes) {
-        for (const Vec3& position : mesh.positions) top = std::max(top, position.y + kHeadroom);
-    }
-    const float half = (std::min(top - head, kMostAboveHead) + kBelowHead) / 2;
     const Quat turn = AngleAxis(kBowDegrees, {1, 0, 0}) * AngleAxis(kTurnDegrees, {0, 1, 0});
-    return Compose({}, turn, Vec3(1 / half)) * Compose({0, kBelowHead - half - head, 0}, kNoRotation, Vec3(1));
+    const Mat4 fromHead = Compose(turn * -body.skeleton[kHead].position, turn, Vec3(1));
+    float half = 0;
+    for (const Mesh& mesh : body.meshes) {
+        for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+            const Vec3 seen = fromHead * Vec4(mesh.positions[i], 1);
+            half = std::max(half, (seen.y + kBelowHead) / 2 + kMargin);
+            if (mesh.joints[i][0] == kHead) half = std::max(half, std::abs(seen.x) + kMargin);
+        }
+    }
+    return Compose({0, kBelowHead / half - 1, 0}, kNoRotation, Vec3(1 / half)) * fromHead;
 }
 
 /// Portraits are shown on a disc: the shoulders end at its edge, while hats and horns may stand out over it.

@@ -108,14 +108,18 @@ Surface ReadPaint(BodyEntry& entry, const Workbench& bench, const Surface& canva
     Decal decal;
     decal.colour = bench.ReadColour(line);
     const Anchor anchor = bench.ReadAnchor(line);
-    const Mat4 unscale(glm::mat3({1 / bench.scale.x, 0, 0}, {0, 1 / bench.scale.y, 0}, {0, 0, 1 / bench.scale.z}));
-    decal.view = ReadView(line) * unscale * glm::inverse(anchor.Matrix());
+    const Mat4 side = ReadView(line);
+    const auto view = [&](Vec3 scale) {
+        return side * glm::inverse(anchor.Matrix() * Compose({}, kNoRotation, scale));
+    };
+    decal.view = view(bench.scale);
     decal.lift = kFirstCoatLift + kLiftPerCoat * static_cast<float>(coat);
     decal.outline = bench.ReadOutline(entry);
 
     Surface paint = decal.Build(canvas);
     if (paint.faces.empty()) line.Fail("misses the shape above it");
-    if (line.Take("mirror")) paint.Append(Mirrored(bench.skeleton, paint));
+    decal.view = view(bench.scale * Vec3(-1, 1, 1));
+    if (line.Take("mirror")) paint.Append(decal.Build(canvas));
     return paint;
 }
 
