@@ -23,6 +23,7 @@ public:
     Report Run() {
         session_.ReachChoiceScreen();
         ChoiceScreen();
+        Settings();
         for (int index = 0; index <= GameData::kLastLevel; ++index) Duel(index);
         return {{"pictures", pictures_}, {"stalls", referee_.stalls}, {"errors", session_.Errors()}};
     }
@@ -51,6 +52,19 @@ private:
         session_.Click("Opponents");
         Watch(0.5f);
         Shoot("opponents");
+    }
+
+    void Settings() {
+        session_.Click("Menu");
+        Shoot("settings");
+        session_.Click("Pixel look");
+        session_.Click("Close");
+        Watch(0.1f);
+        Shoot("pixel-look");
+        for (const char* control : {"Menu", "Pixel look", "Controls", "Guard"}) session_.Click(control);
+        Watch(0.3f);
+        Shoot("layout");
+        session_.Click("Done");
     }
 
     void Duel(int index) {

@@ -4,6 +4,7 @@
 #include "content/fighters/opponents.hpp"
 #include "content/scenes/stage.hpp"
 #include "content/ui/hud.hpp"
+#include "content/ui/settings_menu.hpp"
 #include "content/ui/training_screen.hpp"
 #include "engine/scene/resources.hpp"
 
@@ -37,6 +38,7 @@ void BuildGameScene() {
     BuildStage();
     Main_Canvas& hud = BuildHud();
     BuildTrainingScreen(hud, BuildTrainingGround());
+    BuildSettingsMenu(hud);
 }
 
 }  // namespace thornveil

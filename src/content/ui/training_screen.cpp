@@ -41,7 +41,7 @@ void BuildOpponentList(UI_Training& training) {
     list.root = list.link->Owner();
     list.option = {"Option", BuildOption};
     list.root->Add<Button>().onClick.Subscribe(training, [&training] { training.SwitchingState(); });
-    Brush(*list.root, "stroke", Fill({-110, -14}), kInk.WithAlpha(0.9f));
+    Brush(*list.root, "stroke", Fill({-170, -30}), kInk.WithAlpha(0.9f));
 
     list.label = Label(*list.root, "", Fill(), 54);
     list.label->Rectangle().anchoredPosition.x = 50;
@@ -55,7 +55,7 @@ void BuildStartButtons(UI_Training& training) {
     Object& fight = TextButton(row, "Fight", "attack", At(kBottom, {0, 40}, {480, 150}), [&training] {
                         training.StartAttack();
                     }).Owner();
-    for (Graphic* graphic : fight.GetAllInChildren<Graphic>()) graphic->color = kGold;
+    for (Object* child : fight.Children()) child->Get<Graphic>()->color = kGold;
     TextButton(row, "Leave", "exit", At(kBottomLeft, {30, 54}, {320, kTouchSize}), [&training] { training.Exit(); });
 }
 
