@@ -1,6 +1,7 @@
 #include "game/data/settings_registry.hpp"
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/render/light.hpp"
 #include "game/data/loaded_game.hpp"
 
 namespace thornveil {
@@ -73,6 +74,10 @@ void SettingsRegistry::SetVolume(Sources& list, float vol) {
 void SettingsRegistry::ChangeMaterials() {
     Prune(zavSkinnedMeshRenderers());
     for (IRestyled* renderer : zavSkinnedMeshRenderers()) renderer->ChangeMaterial();
+}
+
+void SettingsRegistry::ChangeLight() {
+    FindObject("Main Light")->Get<Light>()->intensity = LoadedGame::setingData().usePixelate ? 2 : 1;
 }
 
 }  // namespace thornveil

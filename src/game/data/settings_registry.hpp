@@ -36,6 +36,8 @@ public:
     static void SetVolume(Sources& list, float vol);
     /// Has every renderer take the look that the saved settings ask for.
     static void ChangeMaterials();
+    /// The same for the scene's light, which is brighter in the pixelated look.
+    static void ChangeLight();
 };
 
 }  // namespace thornveil

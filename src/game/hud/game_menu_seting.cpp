@@ -1,7 +1,6 @@
 #include "game/hud/game_menu_seting.hpp"
 
 #include "engine/render/graphics.hpp"
-#include "engine/render/light.hpp"
 #include "game/data/save_file.hpp"
 #include "game/hero/main.hpp"
 #include "game/hud/key_down.hpp"
@@ -78,7 +77,7 @@ void GameMenu_Seting::VolumeSound() {
 }
 
 void GameMenu_Seting::LightForLook() {
-    FindObject("Main Light")->Get<Light>()->intensity = setingData().usePixelate ? 2 : 1;
+    ChangeLight();
 }
 
 void GameMenu_Seting::SetPixelate(bool state) {

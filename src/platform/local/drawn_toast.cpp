@@ -1,0 +1,28 @@
+#include "platform/local/drawn_toast.hpp"
+
+#include "engine/scene/engine.hpp"
+
+namespace thornveil {
+
+namespace {
+
+constexpr float kShownSeconds = 2;
+constexpr float kFadeSeconds = 0.2f;
+constexpr float kSideMargin = 70;  // canvas units
+
+}  // namespace
+
+void DrawnToast::Show(const std::string& message) {
+    label->text = message;
+    secondsLeft_ = kShownSeconds;
+}
+
+void DrawnToast::Update() {
+    const float elapsed = Time().UnscaledDeltaTime();
+    secondsLeft_ = MoveTowards(secondsLeft_, 0, elapsed);
+    plate->tint.a = MoveTowards(plate->tint.a, secondsLeft_ > 0 ? 1.0f : 0.0f, elapsed / kFadeSeconds);
+    plate->Owner().SetActive(plate->tint.a > 0);
+    if (secondsLeft_ > 0) plate->sizeDelta.x = label->PreferredWidth() + 2 * kSideMargin;
+}
+
+}  // namespace thornveil
