@@ -12,6 +12,12 @@ using Report = nlohmann::ordered_json;
 /// A bot fights one opponent again and again.
 Report RunDuel(const Arguments& arguments);
 
+/// Random input from the first screen on.
+Report RunMonkey(const Arguments& arguments);
+
+/// What a frame of a boss fight costs, beside what Box2D and one blended layer cost on this machine.
+Report RunBench(const Arguments& arguments);
+
 /// A picture of every screen, and of each opponent in mid-fight.
 Report RunShots(const Arguments& arguments);
 

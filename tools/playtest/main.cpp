@@ -20,6 +20,8 @@ constexpr std::array kCommands{
     Command{"duel", "--opponent N --bot B --fights N [--fps F]", RunDuel},
     Command{"shots", "DIR [--size WxH]", RunShots},
     Command{"sheets", "DIR [--fighter NAME] [--clip PATTERN]", RunSheets},
+    Command{"monkey", "--minutes M", RunMonkey},
+    Command{"bench", "", RunBench},
 };
 
 constexpr std::string_view kCommonUsage = " [--seed S]";

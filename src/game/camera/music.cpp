@@ -30,7 +30,8 @@ Routine Main_Camera::FadeMusicOut(float time) {
 }
 
 Routine Main_Camera::CrossFadeMusic(AudioClipPtr clip, float time) {
-    const float full = LoadedGame::setingData().volume_Music;
+    const float& setting = LoadedGame::setingData().volume_Music;
+    const float full = setting;
     const Ref<AudioSource> rising = Owner().Add<AudioSource>();
     const Ref<AudioSource> fading = std::exchange(_audioSource, rising);
     SettingsRegistry::BindingMusicVol(*rising);
@@ -44,11 +45,10 @@ Routine Main_Camera::CrossFadeMusic(AudioClipPtr clip, float time) {
     // A later cross-fade takes the rising source over as its own old one, and destroys it in the end.
     for (float left = full; left > 0 && rising && fading; co_await NextFrame()) {
         left -= Time().UnscaledDeltaTime() / time;
-        rising->volume = std::clamp(full - left, 0.0f, full);
-        fading->volume = left;
+        // By shares, because the player may move the slider meanwhile.
+        fading->volume = Clamp01(left / full) * setting;
+        rising->volume = setting - fading->volume;
     }
-    // The player may have moved the slider meanwhile.
-    if (rising && rising == _audioSource) rising->volume = LoadedGame::setingData().volume_Music;
     if (fading) Destroy(*fading);
 }
 
