@@ -4,7 +4,9 @@
 #include "content/fighters/fighter_rig.hpp"
 #include "content/fighters/traitor.hpp"
 #include "content/scenes/game_scene.hpp"
+#include "content/scenes/start_scene.hpp"
 #include "content/ui/hud.hpp"
+#include "content/ui/platform_screens.hpp"
 
 namespace thornveil {
 
@@ -13,7 +15,8 @@ void RegisterContent(Engine& engine) {
     AddEnduranceBarTemplate();
     AddAfterimageTemplate("hero");
     AddTraitorTemplate();
-    engine.AddScene(0, BuildGameScene);
+    AddAdvertPlaceholderTemplate();
+    engine.AddScene(0, BuildStartScene);
     engine.AddScene(1, BuildGameScene);
 }
 

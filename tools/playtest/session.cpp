@@ -4,6 +4,8 @@
 #include "engine/input/input.hpp"
 #include "engine/ui/pointers.hpp"
 #include "game/data/save_file.hpp"
+#include "game/startup/game_start.hpp"
+#include "game/startup/start_class.hpp"
 
 namespace thornveil::playtest {
 
@@ -62,8 +64,16 @@ void Session::Click(std::string_view control) {
     }
 }
 
+void Session::ReachTitle() {
+    if (!StartClass::HasConsent()) Click("Accept");
+    if (!RunUntil([this] { return engine_.SceneIndex() == GameStart::kGameScene; }, kPatienceSeconds)) {
+        throw Fault("The title never came");
+    }
+}
+
 void Session::ReachChoiceScreen() {
-    Main_Canvas::_main()->Owner().SetActive(true);
+    ReachTitle();
+    Click("Start");
     Run(0.2f);
 }
 

@@ -38,7 +38,9 @@ public:
     /// Waits for the control of that name to be pressable, and clicks it. Throws when it never is.
     void Click(std::string_view control);
 
-    /// From launch to the training ground's choice screen.
+    /// From launch to the title, accepting the privacy statement if it is shown.
+    void ReachTitle();
+    /// From launch, or from the title, to the training ground's choice screen.
     void ReachChoiceScreen();
     void ChooseOpponent(int index);
     /// Presses the start button and waits out the countdown.

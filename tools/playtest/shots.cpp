@@ -5,6 +5,7 @@
 
 #include "content/fighters/opponents.hpp"
 #include "engine/app/offscreen_surface.hpp"
+#include "game/adverts/tap_ad_reward_video_ad.hpp"
 #include "playtest/commands.hpp"
 #include "playtest/fights.hpp"
 
@@ -21,7 +22,7 @@ public:
         : folder_(std::move(folder)), seed_(seed), session_({.seed = seed}), surface_(width, height) {}
 
     Report Run() {
-        session_.ReachChoiceScreen();
+        Launch();
         ChoiceScreen();
         Settings();
         for (int index = 0; index <= GameData::kLastLevel; ++index) Duel(index);
@@ -42,6 +43,23 @@ private:
             session_.Frame();
             surface_.Draw();
         }
+    }
+
+    void Launch() {
+        Shoot("consent");
+        session_.ReachTitle();
+        Watch(1.7f);
+        Shoot("title-waiting");
+        Watch(1);
+        Shoot("title");
+
+        TapAd_RewardVideoAd::Create()->Initialization({});
+        Platform::Current().toast->Show("A toast looks like this.");
+        session_.Run(0.5f);
+        Shoot("advert-and-toast");
+        session_.Click("Skip");
+        session_.Run(2);
+        session_.ReachChoiceScreen();
     }
 
     void ChoiceScreen() {

@@ -5,6 +5,7 @@
 #include "content/scenes/stage.hpp"
 #include "content/ui/hud.hpp"
 #include "content/ui/settings_menu.hpp"
+#include "content/ui/title.hpp"
 #include "content/ui/training_screen.hpp"
 #include "engine/scene/resources.hpp"
 
@@ -39,6 +40,7 @@ void BuildGameScene() {
     Main_Canvas& hud = BuildHud();
     BuildTrainingScreen(hud, BuildTrainingGround());
     BuildSettingsMenu(hud);
+    BuildTitle(hud.Owner());
 }
 
 }  // namespace thornveil

@@ -70,6 +70,8 @@ Text& Heading(Object& panel, std::string title);
 using Action = std::function<void()>;
 /// An ink sweep with a caption and, if one is named, an icon. The object is named after the caption.
 Button& TextButton(Object& parent, const std::string& caption, std::string_view icon, const Place& place, Action click);
+/// Turns a text button's caption and icon gold, to mark the one that leads on.
+Button& Gilded(Button& button);
 /// A brushed ring around an icon.
 Button& RoundButton(Object& parent, std::string name, std::string_view icon, const Place& place, Action click);
 /// These two are rows with their icon and caption at the left.

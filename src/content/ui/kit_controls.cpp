@@ -36,6 +36,11 @@ Button& TextButton(Object& parent, const std::string& caption, std::string_view 
     return MakeButton(object, std::move(click));
 }
 
+Button& Gilded(Button& button) {
+    for (Object* child : button.Owner().Children()) child->Get<Graphic>()->color = kGold;
+    return button;
+}
+
 Button& RoundButton(Object& parent, std::string name, std::string_view icon, const Place& place, Action click) {
     Object& object = Box(parent, std::move(name), place).Owner();
     Brush(object, "wash", Fill(Vec2(8)));

@@ -52,10 +52,8 @@ void BuildOpponentList(UI_Training& training) {
 
 void BuildStartButtons(UI_Training& training) {
     Object& row = Box(training.Owner(), "Start", Fill()).Owner();
-    Object& fight = TextButton(row, "Fight", "attack", At(kBottom, {0, 40}, {480, 150}), [&training] {
-                        training.StartAttack();
-                    }).Owner();
-    for (Object* child : fight.Children()) child->Get<Graphic>()->color = kGold;
+    Gilded(
+        TextButton(row, "Fight", "attack", At(kBottom, {0, 40}, {480, 150}), [&training] { training.StartAttack(); }));
     TextButton(row, "Leave", "exit", At(kBottomLeft, {30, 54}, {320, kTouchSize}), [&training] { training.Exit(); });
 }
 

@@ -1,0 +1,55 @@
+#include "content/ui/platform_screens.hpp"
+
+#include "content/ui/kit.hpp"
+#include "engine/scene/template.hpp"
+#include "platform/local/advert_placeholder.hpp"
+#include "platform/local/drawn_toast.hpp"
+#include "platform/platform.hpp"
+
+namespace thornveil {
+
+namespace {
+
+using namespace kit;
+
+constexpr int kAdvertOrder = 900;
+constexpr int kToastOrder = 1000;
+
+void BuildAdvertPlaceholder(Object& root) {
+    PlaceObject(root, Fill());
+    root.Add<Canvas>().sortingOrder = kAdvertOrder;
+    auto& advert = root.Add<AdvertPlaceholder>();
+    Veil(root, "Backdrop", 1);
+
+    Object& poster = Panel(root, "Poster", At(kCentre, {0, 0}, {1000, 560}));
+    poster.Add<Button>().onClick.Subscribe(advert, [&advert] { advert.clicked.Raise(); });
+    Heading(poster, "An advert would play here");
+    Object& ring = Brush(poster, "ring", At(kCentre, {0, -6}, Vec2(190)), kGold).Owner();
+    advert.countdown = Label(ring, "", Fill(), 96);
+    Label(poster, "This is a placeholder. Nothing is fetched or sent.", At(kBottom, {0, 104}, {0, 0}), 34, kMist);
+
+    const Place corner = At(kTopRight, {-30, -24}, {320, kTouchSize});
+    advert.skipButton = TextButton(root, "Skip", "fast", corner, [&advert] { advert.Leave(); }).Owner();
+    advert.closeButton = TextButton(root, "Close", "close", corner, [&advert] { advert.Leave(); }).Owner();
+    advert.closeButton->SetActive(false);
+}
+
+}  // namespace
+
+void BuildToast() {
+    if (Platform::Current().toast) return;
+    Object& canvas = NewScreenCanvas("Toast", kToastOrder).Owner();
+    canvas.keptAcrossScenes = true;
+
+    auto& toast = canvas.Add<DrawnToast>();
+    toast.plate = Brush(canvas, "patch", At(kBottom, {0, 84}, {0, 96}), kPaper).Rectangle();
+    toast.plate->tint.a = 0;
+    toast.label = Label(toast.plate->Owner(), "", Fill(), 38, kInk);
+    Platform::Current().toast = toast;
+}
+
+void AddAdvertPlaceholderTemplate() {
+    AddTemplate(AdvertPlaceholder::kTemplate, BuildAdvertPlaceholder);
+}
+
+}  // namespace thornveil
