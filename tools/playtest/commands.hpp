@@ -18,6 +18,9 @@ Report RunMonkey(const Arguments& arguments);
 /// What a frame of a boss fight costs, beside what Box2D and one blended layer cost on this machine.
 Report RunBench(const Arguments& arguments);
 
+/// Kills the game while it saves, and starts it on mangled files.
+Report RunFiles(const Arguments& arguments);
+
 /// A picture of every screen, and of each opponent in mid-fight.
 Report RunShots(const Arguments& arguments);
 

@@ -22,6 +22,7 @@ constexpr std::array kCommands{
     Command{"sheets", "DIR [--fighter NAME] [--clip PATTERN]", RunSheets},
     Command{"monkey", "--minutes M", RunMonkey},
     Command{"bench", "", RunBench},
+    Command{"files", "--kills N --launches N", RunFiles},
 };
 
 constexpr std::string_view kCommonUsage = " [--seed S]";

@@ -37,14 +37,15 @@ void Referee::Watch() {
         idleOpponent_.seconds = helplessHero_.seconds = endlessFight_.seconds = 0;
         opponentHits_.Cancel();
     }
-    if (opponent && opponent->HasStarted() && !opponent->isDeath && !Session::Hero().isDeath) WatchFight(*opponent);
+    if (!opponent || !opponent->HasStarted()) return;
+    Record(Session::Hero(), heroStates);
+    Record(*opponent, opponentStates);
+    if (!opponent->isDeath && !Session::Hero().isDeath) WatchFight(*opponent);
 }
 
 void Referee::WatchFight(ZavAI::ComBatAI_A& opponent) {
     const Main_Combat& hero = Session::Hero();
     CountHits(opponent);
-    Record(hero, heroStates);
-    Record(opponent, opponentStates);
 
     const bool wounded = std::exchange(opponentHealth_, opponent.HP) != opponent.HP;
     Try(idleOpponent_, IsLeftAlone(opponent) && !wounded && !opponent.IsTag(Main::Attack));
