@@ -32,7 +32,7 @@ void BuildTitle(Object& mainUI) {
 
     title.curtain = Veil(canvas, "Curtain", 1).Get<UiRect>();
     title.logo = Box(canvas, "Name", Around(kCentre, {20, 78}, {1008, 432}));
-    Brush(title.logo->Owner(), "stroke", At(kCentre, {10, -22}, {1210, 330}), kInk.WithAlpha(0.9f));
+    Brush(title.logo->Owner(), "stroke", At(kCentre, {14, -32}, {1230, 360}), kInk.WithAlpha(0.9f));
     Brush(title.logo->Owner(), "logo", Fill());
     BuildWaitingSign(title);
     title.startButton = TextButton(canvas, "Start", "hat", kButtonPlace, [&gate] {

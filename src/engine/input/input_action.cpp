@@ -10,7 +10,8 @@ InputAction::InputAction(Definition definition) : definition_(std::move(definiti
     watching_ = input.controls.changed.Subscribe([this](const std::string& path) {
         if (IsEnabled() && std::ranges::find(Bindings(), path, &Binding::path) != Bindings().end()) FollowControls();
     });
-    if (definition_.holdSeconds) ticking_ = input.tick.Subscribe([this] { CheckHold(); });
+    if (definition_.holdSeconds)
+        ticking_ = input.tick.Subscribe([this, seconds = *definition_.holdSeconds] { CheckHold(seconds); });
 }
 
 void InputAction::Enable() {
@@ -56,8 +57,8 @@ void InputAction::FollowControls() {
     if (IsHeld() && !definition_.holdSeconds) Perform();
 }
 
-void InputAction::CheckHold() {
-    if (phase_ == ActionPhase::Started && Time().RealNow() - startTime_ >= *definition_.holdSeconds) Perform();
+void InputAction::CheckHold(float seconds) {
+    if (phase_ == ActionPhase::Started && Time().RealNow() - startTime_ >= seconds) Perform();
 }
 
 void InputAction::Perform() {

@@ -64,7 +64,7 @@ public:
 private:
     Vec2 ReadControls() const;
     void FollowControls();
-    void CheckHold();
+    void CheckHold(float seconds);
     void Perform();
     void Cancel(ActionPhase next);
     void Announce(ActionPhase phase);

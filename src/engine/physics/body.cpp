@@ -67,7 +67,7 @@ void Body::BeforeStep() {
     handle_->SetType(type_ == BodyType::Dynamic ? b2_dynamicBody : b2_staticBody);
     FollowObject();
     ApplyMass();
-    if (hinge && !pin_) Pin();
+    if (hinge && !pin_) Pin(*hinge);
     handle_->SetLinearDamping(drag);
     handle_->SetAngularDamping(angularDrag);
     handle_->SetGravityScale(gravityScale);
@@ -98,9 +98,9 @@ void Body::ApplyMass() {
     handle_->SetMassData(&data);
 }
 
-void Body::Pin() {
+void Body::Pin(Vec2 point) {
     b2RevoluteJointDef pin;
-    pin.Initialize(&RunState<Simulation>().Scenery(), handle_, ToBox2D(Owner().ToWorld({*hinge, 0})));
+    pin.Initialize(&RunState<Simulation>().Scenery(), handle_, ToBox2D(Owner().ToWorld({point, 0})));
     pin.collideConnected = true;
     pin_ = handle_->GetWorld()->CreateJoint(&pin);
 }

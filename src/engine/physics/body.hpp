@@ -57,7 +57,7 @@ private:
     void AfterStep();
     void FollowObject();
     void ApplyMass();
-    void Pin();
+    void Pin(Vec2 point);
 
     BodyType type_ = BodyType::Dynamic;
     Vec2 velocity_{0};

@@ -33,7 +33,7 @@ void KeyValues::Set(std::string_view key, Value value) {
 
     auto document = nlohmann::json::object();
     for (const auto& [name, stored] : values_) {
-        std::visit([&](const auto& plain) { document[name] = plain; }, stored);
+        document[name] = std::visit([](const auto& plain) { return nlohmann::json(plain); }, stored);
     }
     UserFiles::Replace(file_, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
