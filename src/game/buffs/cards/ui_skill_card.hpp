@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/buffs/player_buff.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+
+namespace thornveil {
+
+/// One card of the buff choice.
+class UI_SkillCard : public Component {
+public:
+    Event<UI_SkillCard&, BuffOffer> Event_OnClick;
+    BuffOffer value;
+    Ref<Image> _icon;
+    Ref<Text> _name;
+    Ref<Text> _detail;
+    Ref<Text> _state;
+
+    UI_SkillCard& Initializtaion(BuffOffer offer, Sprite sprite, std::string name, std::string detail,
+                                 std::string state);
+    UiRect& rectTransform() const { return *Owner().Get<UiRect>(); }
+    Button& button() const { return *Owner().GetInChildren<Button>(); }
+
+    void Awake() override;
+};
+
+}  // namespace thornveil
