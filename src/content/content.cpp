@@ -1,10 +1,12 @@
 #include "content/content.hpp"
 
+#include "content/effects/buff_effects.hpp"
 #include "content/effects/hit_effects.hpp"
 #include "content/fighters/fighter_rig.hpp"
 #include "content/fighters/traitor.hpp"
 #include "content/scenes/game_scene.hpp"
 #include "content/scenes/start_scene.hpp"
+#include "content/ui/card_screen.hpp"
 #include "content/ui/hud.hpp"
 #include "content/ui/platform_screens.hpp"
 
@@ -12,6 +14,8 @@ namespace thornveil {
 
 void RegisterContent(Engine& engine) {
     AddHitEffects();
+    AddBuffEffects();
+    AddCardScreenTemplate();
     AddEnduranceBarTemplate();
     AddAfterimageTemplate("hero");
     AddTraitorTemplate();

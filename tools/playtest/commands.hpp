@@ -21,6 +21,9 @@ Report RunBench(const Arguments& arguments);
 /// Kills the game while it saves, and starts it on mangled files.
 Report RunFiles(const Arguments& arguments);
 
+/// A bot plays one endless run, until it dies or has made that many kills.
+Report RunEndless(const Arguments& arguments);
+
 /// A picture of every screen, and of each opponent in mid-fight.
 Report RunShots(const Arguments& arguments);
 

@@ -1,6 +1,14 @@
 #include "playtest/fights.hpp"
 
+#include "game/buffs/cards/ui_skill_card.hpp"
+
 namespace thornveil::playtest {
+
+namespace {
+
+constexpr float kLongestIntervalSeconds = 20;
+
+}  // namespace
 
 FightOutcome PlayOut(Session& session, Bot& bot, const Referee& referee) {
     const Ref<ZavAI::ComBatAI_A> opponent = Session::Opponent();
@@ -23,6 +31,14 @@ FightOutcome PlayDuel(Session& session, Bot& bot, const Referee& referee, int op
     const FightOutcome outcome = PlayOut(session, bot, referee);
     if (outcome.won || outcome.lost) session.DismissResult();
     return outcome;
+}
+
+void AwaitNextOpponent(Session& session, Random& whim) {
+    const auto hasCome = [] { return !Session::Opponent()->isDeath && Session::Opponent()->_mobileModules.isEnabled; };
+    const auto cards = [] { return Main_Canvas::_main()->Owner().GetAllInChildren<UI_SkillCard>(); };
+    session.RunUntil([&] { return hasCome() || !cards().empty(); }, kLongestIntervalSeconds);
+    if (const auto dealt = cards(); !dealt.empty()) session.Click(whim.Pick(dealt)->Owner().name);
+    if (!session.RunUntil([&] { return hasCome() && cards().empty(); })) throw Fault("no opponent follows the kill");
 }
 
 }  // namespace thornveil::playtest

@@ -1,6 +1,7 @@
 #include "content/scenes/game_scene.hpp"
 
 #include "content/camp/cages.hpp"
+#include "content/effects/buff_effects.hpp"
 #include "content/fighters/opponents.hpp"
 #include "content/scenes/stage.hpp"
 #include "content/ui/hud.hpp"
@@ -41,6 +42,7 @@ void BuildGameScene() {
     BuildTrainingScreen(hud, BuildTrainingGround());
     BuildSettingsMenu(hud);
     BuildTitle(hud.Owner());
+    LoadBuffEffects();
 }
 
 }  // namespace thornveil

@@ -105,6 +105,7 @@ UI_Training& BuildTrainingScreen(Main_Canvas& hud, TrainingGround& ground) {
     ground._course = BuildCourse(training.Owner());
     BuildCountdown(training);
     BuildResultPanel(training);
+    training.buffChoice.spriteEffects = {Sprite::FromFile("art/buffs/new"), Sprite::FromFile("art/buffs/level_up")};
     return training;
 }
 

@@ -53,7 +53,7 @@ void UI_Training::ModeSwitch(bool endless) {
     Hud::PlayUiTight();
     Main::GetCombat().ClearAllBuff();
 
-    SelectEnemy(endless ? Rng().Range(1, 5) : Main::gameData().LevelIndex);
+    endless ? SelectFirstOfRun() : SelectEnemy(Main::gameData().LevelIndex);
     enemy_Selectors.root->SetActive(!endless);
     Tint(*_duelButton, endless ? kWhite : kChosenTint);
     Tint(*_endLessButton, endless ? kChosenTint : kWhite);
@@ -108,7 +108,7 @@ void UI_Training::StartAttack() {
     if (target) target->Owner().GetInChildren<Animator>()->Play(Main::MoveOrIdle);
     if (threed_Main) return;
 
-    StartRoutine(threed_Main, DuelRun());
+    StartRoutine(threed_Main, endlessMode ? EndlessRun() : DuelRun());
 }
 
 void UI_Training::Exit() {

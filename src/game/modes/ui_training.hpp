@@ -1,14 +1,15 @@
 #pragma once
 
 #include "game/hud/main_canvas.hpp"
+#include "game/modes/buff_choice.hpp"
 #include "game/modes/training_ground.hpp"
 #include "game/modes/ui_role_choices.hpp"
 
 namespace thornveil {
 
 /// The choice screen, and the controller of both modes. Its first three children are the choice screen's panels, the
-/// second of them the list of opponents. `ui_training.cpp` has the choosing, and `duel.cpp` the duel with the opening
-/// and the close that every fight shares.
+/// second of them the list of opponents. `ui_training.cpp` has the choosing, `duel.cpp` the duel with the opening and
+/// the close that every fight shares, and `endless.cpp` the endless run.
 class UI_Training : public Component, public ITraining {
 public:
     static constexpr int kOpponentBarPercent = 80;
@@ -23,6 +24,8 @@ public:
     Ref<Text> text_A;
     float 时间_显示比较面板 = 0;  ///< Real seconds that it takes to appear,
     float 时间_隐藏比较面板 = 0;  ///< and to go.
+
+    BuffChoice buffChoice;
 
     bool endlessMode = true;
     Ref<TrainingGround> _trainingGround;
@@ -65,6 +68,14 @@ private:
     Routine Defeat(std::string result);
     Routine Announce(std::string result);
     Routine FadeResult(float from, float to, float seconds);
+
+    Routine EndlessRun();
+    /// Waits for a death, and for what follows it. The hero's clears `run`.
+    Routine DetectionDeath(int killQuantity, bool& run);
+    /// The next opponent of an endless run, as strong as the kills so far make him.
+    Routine BringOn(int index, int killQuantity);
+    /// Anyone but the teacher.
+    void SelectFirstOfRun();
 
     RoutineHandle threed_Main;  ///< The running duel or endless run.
 };
