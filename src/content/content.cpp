@@ -3,6 +3,7 @@
 #include "content/effects/buff_effects.hpp"
 #include "content/effects/hit_effects.hpp"
 #include "content/fighters/fighter_rig.hpp"
+#include "content/fighters/shieldbearer.hpp"
 #include "content/fighters/traitor.hpp"
 #include "content/scenes/game_scene.hpp"
 #include "content/scenes/start_scene.hpp"
@@ -19,6 +20,7 @@ void RegisterContent(Engine& engine) {
     AddEnduranceBarTemplate();
     AddAfterimageTemplate("hero");
     AddTraitorTemplate();
+    AddShieldbearerTemplate();
     AddAdvertPlaceholderTemplate();
     engine.AddScene(0, BuildStartScene);
     engine.AddScene(1, BuildGameScene);

@@ -19,6 +19,10 @@ public:
     Window(Main_Combat& hero, const HitData_Enemy& blow) : hero_(hero), value(blow) {
         const Object& attacker = *value.transform;
         if (const auto* weaponUser = attacker.Get<IWeaponUser>()) weapon_ = weaponUser->_weapon;
+        // Of a sword and a shield, the armed one is the one to hold back.
+        for (Weapon_A* held : attacker.GetAllInChildren<Weapon_A>()) {
+            if (held->isActive()) weapon_ = held;
+        }
         if (const auto* blade = weapon_ ? weapon_->GetDetectionObject<Weapon_A>() : nullptr) {
             detectionObject = blade->colliders->vectors_Last;
         }

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace thornveil {
+
+/// Registers "Opponents/Shieldbearer".
+void AddShieldbearerTemplate();
+
+}  // namespace thornveil
