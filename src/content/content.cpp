@@ -10,6 +10,7 @@
 #include "content/ui/card_screen.hpp"
 #include "content/ui/hud.hpp"
 #include "content/ui/platform_screens.hpp"
+#include "content/ui/story.hpp"
 
 namespace thornveil {
 
@@ -18,6 +19,7 @@ void RegisterContent(Engine& engine) {
     AddBuffEffects();
     AddCardScreenTemplate();
     AddEnduranceBarTemplate();
+    AddStoryTemplates();
     AddAfterimageTemplate("hero");
     AddTraitorTemplate();
     AddShieldbearerTemplate();

@@ -53,6 +53,11 @@ void Session::Tap(KeyCode key, float seconds) {
     Frame();
 }
 
+void Session::Enter(const std::string& line) {
+    Input::Current().Push(TextEvent{line});
+    Tap(KeyCode::Enter);
+}
+
 void Session::Click(std::string_view control) {
     std::optional<Vec2> place;
     if (!RunUntil([&] { return (place = Pointers::Locate(control)).has_value(); }, kPatienceSeconds)) {

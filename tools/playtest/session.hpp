@@ -35,6 +35,8 @@ public:
     static void Release(KeyCode key) { Press(key, false); }
     /// Holds a key for a moment.
     void Tap(KeyCode key, float seconds = 0.05f);
+    /// Types a line into the field that has the keyboard, and presses Enter.
+    void Enter(const std::string& line);
     /// Waits for the control of that name to be pressable, and clicks it. Throws when it never is.
     void Click(std::string_view control);
 

@@ -6,6 +6,7 @@
 #include "content/fighters/opponents.hpp"
 #include "engine/app/offscreen_surface.hpp"
 #include "game/adverts/tap_ad_reward_video_ad.hpp"
+#include "game/data/global_variables.hpp"
 #include "playtest/commands.hpp"
 #include "playtest/fights.hpp"
 
@@ -25,6 +26,8 @@ public:
         Launch();
         ChoiceScreen();
         Settings();
+        Story();
+        DebugConsole();
         for (int index = 0; index <= GameData::kLastLevel; ++index) Duel(index);
         return {{"pictures", pictures_}, {"stalls", referee_.stalls}, {"errors", session_.Errors()}};
     }
@@ -83,6 +86,25 @@ private:
         Watch(0.3f);
         Shoot("layout");
         session_.Click("Done");
+    }
+
+    void Story() {
+        session_.Click("Leave");
+        session_.Run(11);
+        Shoot("narration");
+        session_.RunUntil([] { return FindObject("Box_Dialog(Clone)") != nullptr; }, 30);
+        session_.Run(2);
+        Watch(0.3f);
+        Shoot("bubble");
+        session_.Click("Yes");
+    }
+
+    void DebugConsole() {
+        for (const char* control : {"Menu", "Open console", "Command"}) session_.Click(control);
+        const std::string code = GlobalVariables::GetVariables().oterData["ConsoleAccessCode"];
+        for (const std::string& line : {code, {"Find(Hero)"}, {"Main.AddATK(Int32.5)"}}) session_.Enter(line);
+        Shoot("console");
+        session_.Click("Close console");
     }
 
     void Duel(int index) {

@@ -5,6 +5,7 @@
 #include "content/fighters/opponents.hpp"
 #include "content/scenes/stage.hpp"
 #include "content/ui/hud.hpp"
+#include "content/ui/panels.hpp"
 #include "content/ui/settings_menu.hpp"
 #include "content/ui/title.hpp"
 #include "content/ui/training_screen.hpp"
@@ -40,6 +41,7 @@ void BuildGameScene() {
     BuildStage();
     Main_Canvas& hud = BuildHud();
     BuildTrainingScreen(hud, BuildTrainingGround());
+    BuildPanels(hud);
     BuildSettingsMenu(hud);
     BuildTitle(hud.Owner());
     LoadBuffEffects();

@@ -1,6 +1,7 @@
 #include "content/ui/settings_menu.hpp"
 
 #include "content/ui/controls.hpp"
+#include "content/ui/debug_console.hpp"
 #include "content/ui/kit.hpp"
 
 namespace thornveil {
@@ -15,10 +16,21 @@ Place Row(float top, int index) {
     return At(kTop, {0, -top - kTouchSize * static_cast<float>(index)}, {kRowWidth, kTouchSize});
 }
 
-void BuildMenuPanel(GameMenu_Seting& menu) {
+/// A faint mark in the corner, which a player has no reason to press.
+void BuildConsoleButton(Object& panel, GameMenu_Seting& menu, Console& console) {
+    Object& mark = Box(panel, "Open console", At(kTopRight, {-56, -28}, Vec2(kTouchSize))).Owner();
+    Icon(mark, "scroll", Fill(Vec2(38)), kMist.WithAlpha(0.3f));
+    mark.Add<Button>().onClick.Subscribe(console, [&menu, &console] {
+        menu.OnClickMainButton();
+        console.SetLog(true);
+    });
+}
+
+void BuildMenuPanel(GameMenu_Seting& menu, Console& console) {
     menu.panel_Menu = Veil(menu.Owner(), "Menu panel", 0.45f);
     Object& panel = Panel(*menu.panel_Menu, "Settings", At(kCentre, {0, 0}, {980, 880}));
     Heading(panel, "Settings");
+    BuildConsoleButton(panel, menu, console);
 
     constexpr float kFirstRow = 164;
     menu.slider_Music = SliderRow(panel, "Music", "music", Row(kFirstRow, 0));
@@ -67,7 +79,7 @@ GameMenu_Seting& BuildSettingsMenu(Main_Canvas& hud) {
     menu.buttons = BuildControls(*hud.parent_Joystick);
 
     BuildLayoutPanel(menu);
-    BuildMenuPanel(menu);
+    BuildMenuPanel(menu, BuildDebugConsole(hud));
     RoundButton(menu.Owner(), "Menu", "menu", At(kTopRight, {-20, -20}, Vec2(kTouchSize)),
                 [&menu] { menu.OnClickMainButton(); });
     return menu;

@@ -42,8 +42,8 @@ Mat4 Canvas::WorldMatrix() const {
 }
 
 Mat4 Canvas::WorldToScreen() const {
-    const Camera* camera = inWorld ? Camera::Main() : nullptr;
-    if (!camera) return Mat4(1);
+    const Camera* camera = worldCamera ? worldCamera.Get() : Camera::Main();
+    if (!inWorld || !camera) return Mat4(1);
     const Vec3 half(Screen::Size() / 2.0f, 1);
     return Compose(half, kNoRotation, half) * camera->GetView().viewProjection;
 }

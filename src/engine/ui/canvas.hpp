@@ -4,6 +4,8 @@
 
 namespace thornveil {
 
+class Camera;
+
 /// The top of a tree of rectangles, which are drawn parents first and in sibling order. It sits beside a `UiRect`.
 /// A canvas under another's rectangle is simply part of that one.
 class Canvas final : public Component {
@@ -11,8 +13,9 @@ public:
     /// A screen canvas is this many units high on every screen, and as wide as the screen's shape makes it.
     static constexpr float kScreenHeight = 1080;
 
-    bool inWorld = false;  ///< It stands where its object does, in world units, instead of covering the screen.
-    int sortingOrder = 0;  ///< Higher is in front.
+    bool inWorld = false;     ///< It stands where its object does, in world units, instead of covering the screen.
+    int sortingOrder = 0;     ///< Higher is in front.
+    Ref<Camera> worldCamera;  ///< What it is seen through when it is in the world; the main camera when empty.
 
     /// The size of a screen canvas, in its own units.
     static Vec2 ScreenArea();

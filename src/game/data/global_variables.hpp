@@ -13,7 +13,7 @@ struct GlobalVariables {
     template <class Value>
     using Table = Dictionary_Serializable<std::string, Value>;
 
-    Table<std::string> oterData;   ///< Settings of the platform kits.
+    Table<std::string> oterData;   ///< Settings of the platform kits and the debug console.
     Table<std::string> uiList;     ///< Resource paths of interface templates, for `Instantiate`.
     Table<std::string> effects;    ///< Resource paths of effect templates.
     Table<std::string> materials;  ///< Resource paths of the fighters' materials.

@@ -1,12 +1,11 @@
 #include "game/hud/main_canvas.hpp"
 
-#include <charconv>
-
 #include "engine/render/graphics.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/data/settings_registry.hpp"
 #include "game/hero/main.hpp"
+#include "game/text/parsing.hpp"
 
 namespace thornveil {
 
@@ -16,13 +15,6 @@ constexpr float kHeroBarLength = 600;
 constexpr float kEdgeOn = 90;  // degrees
 constexpr float kControlsDegreesPerSecond = 360;
 constexpr float kCombatDegreesPerSecond = 90;
-
-std::optional<int> ParseInteger(std::string_view text) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return number;
-}
 
 }  // namespace
 
@@ -101,7 +93,7 @@ void Main_Canvas::Console(const Text& field) {
         Main::GetCombat().SetBaseAttributes(attributes);
     } else if (field.text == "TestScene") {
         Engine::Current().LoadScene(kTestScene);
-    } else if (const auto size = ParseInteger(field.text)) {
+    } else if (const auto size = ParseNumber<int>(field.text)) {
         graphics.renderers.ForEach([&](Renderer& renderer) {
             if (renderer.SharedMaterial()) renderer.OwnMaterial().SetFloat("_PixelSize", static_cast<float>(*size));
         });

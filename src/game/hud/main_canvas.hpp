@@ -7,6 +7,10 @@
 
 namespace thornveil {
 
+class PromptBox;
+class UI_Input;
+class UI_Tutorials;
+
 /// The training interface, as the HUD and the levels know it.
 class ITraining {
 public:
@@ -22,7 +26,10 @@ public:
     static constexpr int kTestScene = 2;
 
     AudioClips _audioClips;  ///< By `UIEvent::zx`.
+    Ref<UI_Tutorials> _tutorials;
+    Ref<UI_Input> _input;
     Ref<ITraining> _training;
+    Ref<PromptBox> _prompt;
     Ref<BloodStrip> _bloodStrip_Player;
     std::vector<Ref<BloodStrip>> bloodStrips;  ///< The opponents'.
     Ref<Object> parent_Joystick;               ///< Holds the on-screen controls.
