@@ -2,6 +2,7 @@
 
 #include "content/effects/buff_effects.hpp"
 #include "content/effects/hit_effects.hpp"
+#include "content/fighters/boss.hpp"
 #include "content/fighters/fighter_rig.hpp"
 #include "content/fighters/shieldbearer.hpp"
 #include "content/fighters/traitor.hpp"
@@ -23,6 +24,7 @@ void RegisterContent(Engine& engine) {
     AddAfterimageTemplate("hero");
     AddTraitorTemplate();
     AddShieldbearerTemplate();
+    AddBossTemplate();
     AddAdvertPlaceholderTemplate();
     engine.AddScene(0, BuildStartScene);
     engine.AddScene(1, BuildGameScene);

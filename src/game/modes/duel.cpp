@@ -15,6 +15,7 @@ constexpr float kSecondsAfterVictory = 5;
 
 /// Leaves an opponent standing over the fallen hero.
 void StandDown(ZavAI::ComBatAI_A& opponent) {
+    opponent.Event_Interrupt.Raise();
     opponent.StopAllRoutines();
     opponent.SetEnabled(false);
     opponent._animator->SetFloat(Main::State_Move, 0);
