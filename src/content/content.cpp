@@ -2,6 +2,7 @@
 
 #include "content/effects/buff_effects.hpp"
 #include "content/effects/hit_effects.hpp"
+#include "content/fighters/axeman.hpp"
 #include "content/fighters/boss.hpp"
 #include "content/fighters/fighter_rig.hpp"
 #include "content/fighters/shieldbearer.hpp"
@@ -23,6 +24,7 @@ void RegisterContent(Engine& engine) {
     AddStoryTemplates();
     AddAfterimageTemplate("hero");
     AddTraitorTemplate();
+    AddAxemanTemplate();
     AddShieldbearerTemplate();
     AddBossTemplate();
     AddAdvertPlaceholderTemplate();

@@ -55,11 +55,15 @@ void Referee::WatchFight(ZavAI::ComBatAI_A& opponent) {
 
 void Referee::CountHits(ZavAI::ComBatAI_A& opponent) {
     const auto count = [this](HitType result) { ++hitResults[kResultNames.at(static_cast<std::size_t>(result))]; };
-    // An opponent drops its listeners whenever it is interrupted.
-    if (!opponentHits_.IsActive()) opponentHits_ = opponent.Event_Hit.Subscribe(count);
+    // An opponent drops its listeners whenever it is interrupted, and some do as a wrestle starts.
+    if (!opponentHits_.IsActive())
+        opponentHits_ = opponent.Event_Hit.Subscribe([count](HitType result) {
+            if (result != HitType::招架) count(result);
+        });
     if (heroHits_.IsActive()) return;
     heroHits_ = Session::Hero().Event_RoleAction.Subscribe([count](RoleActions action, const RoleValue& value) {
         if (action == RoleActions::AttackHit) count(std::get<AttackHitData>(value).result);
+        if (action == RoleActions::StartWrestle) count(HitType::招架);
     });
 }
 

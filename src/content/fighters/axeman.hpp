@@ -1,0 +1,8 @@
+#pragma once
+
+namespace thornveil {
+
+/// Registers "Opponents/Axeman".
+void AddAxemanTemplate();
+
+}  // namespace thornveil
