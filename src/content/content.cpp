@@ -4,6 +4,7 @@
 #include "content/effects/hit_effects.hpp"
 #include "content/fighters/axeman.hpp"
 #include "content/fighters/boss.hpp"
+#include "content/fighters/assassin.hpp"
 #include "content/fighters/fighter_rig.hpp"
 #include "content/fighters/shieldbearer.hpp"
 #include "content/fighters/traitor.hpp"
@@ -27,6 +28,7 @@ void RegisterContent(Engine& engine) {
     AddAxemanTemplate();
     AddShieldbearerTemplate();
     AddBossTemplate();
+    AddAssassinTemplates();
     AddAdvertPlaceholderTemplate();
     engine.AddScene(0, BuildStartScene);
     engine.AddScene(1, BuildGameScene);
