@@ -5,6 +5,7 @@
 
 #include "content/fighters/opponents.hpp"
 #include "engine/app/offscreen_surface.hpp"
+#include "engine/ui/pointers.hpp"
 #include "game/adverts/tap_ad_reward_video_ad.hpp"
 #include "game/data/global_variables.hpp"
 #include "playtest/commands.hpp"
@@ -29,6 +30,7 @@ public:
         Story();
         DebugConsole();
         for (int index = 0; index <= GameData::kLastLevel; ++index) Duel(index);
+        Endless();
         return {{"pictures", pictures_}, {"stalls", referee_.stalls}, {"errors", session_.Errors()}};
     }
 
@@ -123,6 +125,28 @@ private:
         session_.RunUntil([] { return Session::Training().比较面板->IsActive(); });
         session_.Run(1);
         if (std::exchange(lastResultShown_, outcome.won) != outcome.won) Shoot(outcome.won ? "win" : "loss");
+        session_.DismissResult();
+    }
+
+    /// The first opponent is one blow from his end, so that there are cards to show; the second is left to win.
+    void Endless() {
+        session_.Click("Endless");
+        session_.Run(3);
+        Watch(0.5f);
+        Shoot("endless");
+        session_.StartFight();
+        Session::Opponent()->HP = 1;
+        PlayOut(session_, *Bot::Make("skilled", seed_), referee_);
+        session_.RunUntil([] { return Pointers::Locate("Card 0").has_value(); }, 20);
+        Shoot("cards");
+        session_.Click("Card 0");
+        Watch(1);
+        Shoot("new-buff");
+
+        PlayOut(session_, *Bot::Make("idle", seed_), referee_);
+        session_.RunUntil([] { return Pointers::Locate("Result").has_value(); }, 20);
+        session_.Run(1);
+        Shoot("kill-count");
         session_.DismissResult();
     }
 

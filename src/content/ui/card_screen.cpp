@@ -1,6 +1,7 @@
 #include "content/ui/card_screen.hpp"
 
 #include "content/ui/kit.hpp"
+#include "engine/scene/resources.hpp"
 #include "game/buffs/cards/ui_card_base.hpp"
 
 namespace thornveil {
@@ -10,7 +11,7 @@ namespace {
 using namespace kit;
 
 const Vec2 kCardSize{420, 760};
-constexpr Color kDimmed{0.5f, 0.56f, 0.68f};
+constexpr Color kDimmed{0.46f, 0.52f, 0.63f};
 constexpr Color kSepia = Color::FromHex(0x231d1c);
 
 void BuildCard(Object& root) {
@@ -20,8 +21,8 @@ void BuildCard(Object& root) {
     Brush(root, "cards/scroll", Fill(Vec2(-30)));
     card._icon = Box(root, "Icon", At(kTop, {0, -74}, {344, 310})).Owner().Add<Image>();
     card._name = Label(root, "", Around(kTop, {0, -416}, {0, 0}), 70, kInk);
-    card._detail = Paragraph(root, "", At(kTop, {2, -486}, {316, 200}), 28, kSepia);
-    card._detail->lineSpacing = 1.36f;
+    card._detail = Paragraph(root, "", At(kTop, {2, -488}, {322, 200}), 29, kSepia);
+    card._detail->lineSpacing = 1.42f;
     Object& seal = Brush(root, "cards/seal", Around(kBottom, {0, 44}, {250, 76})).Owner();
     card._state = Label(seal, "", Fill(), 38);
 }
@@ -31,13 +32,13 @@ void BuildScreen(Object& root) {
     auto& screen = root.Add<UI_CardBase>();
     screen._rawImage = Box(root, "Still", Fill()).Owner().Add<Image>(Sprite(), kDimmed);
     screen._rawImage->SetEnabled(false);
-    Veil(root, "Veil", 0.2f);
-    Brush(root, "glow", Around(kCentre, {0, 100}, {2400, 1300}), kMist.WithAlpha(0.22f));
+    screen._rawImage->material = Resources::Load<Material>("Material/UI/Still");
+    Veil(root, "Veil", 0);  // It only takes the presses; the still is dim already.
 
-    Object& caption = Brush(root, "stroke", Around(kCentre, {0, -364}, {900, 130}), kInk.WithAlpha(0.85f)).Owner();
+    Object& caption = Brush(root, "stroke", Around(kCentre, {0, -352}, {800, 112}), kInk.WithAlpha(0.85f)).Owner();
     Label(caption, "Choose one", Fill(), 46);
     screen._getAllButton =
-        TextButton(root, "Take all", "scroll", At(kBottom, {0, 4}, {420, kTouchSize}), [] {}).Owner();
+        TextButton(root, "Take all", "scroll", At(kBottom, {0, 10}, {420, kTouchSize}), [] {}).Owner();
 
     for (const char* plant : {"cards/pine", "cards/bamboo", "cards/plum"}) screen.sprites.push_back(Art(plant));
     screen._skillCard = {"Card", BuildCard};
