@@ -1,8 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "game/combat/attack_detection.hpp"
 #include "game/enemies/boss/enemy_boss.hpp"
-#include "support/fight_test.hpp"
+#include "support/opponent_test.hpp"
 
 namespace thornveil {
 namespace {
@@ -11,47 +10,10 @@ using namespace ZavAI;
 using playtest::Session;
 using testing::IsSupersetOf;
 
-class Boss : public FightTest {
+class Boss : public OpponentTest {
 protected:
-    enum class Guard { None, Held, Dropped };
-
-    void Meet(float gap = 2.4f, float heroX = 0) {
-        Begin(4, gap);
-        Hero().position({heroX, 0, 0});
-        Warden().position({heroX + gap, 0, 0});
-        Hero().Event_RoleAction.Subscribe(Hero(), [this](RoleActions action, const RoleValue& value) {
-            if (action != RoleActions::UnderAttack) return;
-            const bool ghost = std::get<HitData_Enemy>(value).hitData.tag_Attack == Phantom::TagName;
-            struckBy.emplace(ghost ? "ghost" : Warden().GetStateInfo().name);
-        });
-        states.clear();
-        struckBy.clear();
-    }
-
-    /// Plays one attack to its end against a hero who faces him and never tires. A dropped guard stops heavy blows
-    /// without a wrestle.
-    void Face(Routine attack, Guard guard) {
-        Session::Press(KeyCode::C, guard == Guard::Held);
-        game->Run(0.3f);
-        Warden().StartRoutine(Warden().thread_Attack, std::move(attack));
-        const auto over = [&] {
-            Hero().HP = Hero().MaxHP();
-            Hero().STR = Hero().MaxSTR();
-            Warden().STR = Warden().MaxSTR();
-            Hero().forewarning = 1;
-            Hero().direction_Right(Hero().TargetOnRight(Warden().Owner()));
-            if (guard == Guard::Dropped) Hero().defenceTime = 1;
-            states.emplace(Warden().GetStateInfo().name);
-            return !Warden().thread_Attack;
-        };
-        ASSERT_TRUE(game->RunUntil(over, 30));
-        game->RunUntil([&] { return !over(); }, 1.5f);
-    }
-
+    void Meet(float gap = 2.4f, float heroX = 0) { Confront(4, gap, heroX); }
     static Enemy_Boss& Warden() { return dynamic_cast<Enemy_Boss&>(Opponent()); }
-
-    std::set<std::string> states;
-    std::set<std::string> struckBy;
 };
 
 TEST_F(Boss, OpensWithHisThirdHeavyAttack) {
@@ -125,17 +87,9 @@ TEST_F(Boss, TakesBlowsByWhatHeIsDoing) {
     using enum 受伤反馈;
     using enum 攻击类型;
     using enum HitType;
-    const struct {
-        const char* state;
-        float at;
-        受伤反馈 level;
-        bool armed;
-        float endurance;
-        攻击类型 type;
-        HitType answer;
-        const char* reaction;  ///< Empty when he goes on.
-        float damage;
-    } cases[] = {
+    Meet(8);
+    Warden().attackIndex = 1;
+    ExpectAnswers({
         {"静止或移动", 0, 一级, false, 1, 普通攻击, 格挡, "After_Defense", 0},
         {"静止或移动", 0, 一级, false, 0, 普通攻击, 破招, "Interrupt", 0},
         {"Dashing", 0, 一级, false, 1, 普通攻击, 击中, "", 120},
@@ -147,24 +101,7 @@ TEST_F(Boss, TakesBlowsByWhatHeIsDoing) {
         {"B_2_1", 0, 三级, false, 1, 重型攻击, 击中, "", 120},
         {"B_2_1", 0, 三级, true, 0.69f, 破招攻击, 破招, "Interrupt", 0},
         {"B_2_1", 0, 三级, true, 0.71f, 破招攻击, 破招, "After_Defense", 0},
-    };
-    Meet(8);
-    for (const auto& test : cases) {
-        Enemy_Boss& boss = Warden();
-        boss.currentAttributes.DEF = 0;
-        boss.HP = 5000;
-        boss.STR = test.endurance * boss.MaxSTR();
-        boss.attackIndex = 1;
-        boss._animator->Play(test.state, Entry::Normalised(test.at));
-        boss.getHurtLevel = test.level;
-        boss._weapon->SetActive(test.armed ? 104 : 0, false);
-
-        SCOPED_TRACE(&test - cases);
-        EXPECT_EQ(boss.ReceiveAttack({.transform = Hero().Owner(), .type_Attack = test.type, .attack = 120}),
-                  test.answer);
-        EXPECT_EQ(boss._animator->Next().name, test.reaction);
-        EXPECT_FLOAT_EQ(5000 - boss.HP, test.damage);
-    }
+    });
 }
 
 }  // namespace
