@@ -18,7 +18,7 @@ using ZavAI::Enemy_Assassin;
 
 constexpr const char* kFolder = "assassin";
 constexpr const char* kDartTemplate = "Dart";
-constexpr float kDartScale = 1.25f;
+constexpr float kDartScale = 1.1f;
 constexpr float kDartRadius = 0.08f;
 constexpr float kStreakTop = 0.03f;  ///< A trail is solid only along its outer edge, so that edge lies at the dart.
 constexpr float kStreakBottom = -0.15f;
