@@ -4,7 +4,7 @@
 
 #include "game/enemies/assassin/enemy_assassin.hpp"
 #include "game/enemies/dart.hpp"
-#include "support/fight_test.hpp"
+#include "support/opponent_test.hpp"
 
 namespace thornveil::ZavAI {
 namespace {
@@ -15,7 +15,7 @@ using testing::SizeIs;
 
 constexpr int kAssassin = 3;
 
-class Assassin : public FightTest {
+class Assassin : public OpponentTest {
 protected:
     Assassin() {
         Begin(kAssassin, 2);
@@ -212,44 +212,23 @@ TEST_F(Assassin, EachHeavyBlowLocksIntoItsOwnWrestleAndTheAttackGoesOn) {
 
 TEST_F(Assassin, HisHitRules) {
     using enum 受伤反馈;
+    using enum 攻击类型;
     using enum HitType;
-    struct Case {
-        受伤反馈 level;
-        bool armed;
-        float endurance;
-        bool breaking;
-        bool fromBehind;
-        HitType answer;
-        const char* reaction;
-    };
-    const Case cases[] = {
-        {零级, false, 1, false, false, 规避, ""},
-        {零级, false, 1, false, true, 击中, "GetHurt"},
-        {一级, false, 1, false, false, 格挡, "After_Defense"},
-        {一级, false, 0, false, false, 破招, "Interrupt"},
-        {二级, true, 1, true, false, 格挡, "After_Defense"},
-        {二级, false, 0.5f, true, false, 击中, ""},
-        {二级, false, 0.49f, true, false, 破招, "Interrupt"},
-        {三级, true, 0.49f, true, false, 破招, "Interrupt"},
-        {三级, true, 0.49f, false, false, 击中, ""},
-        {三级, false, 0, true, false, 击中, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(&c - cases);
-        Place(2);
-        ComBatAI_A& assassin = Opponent();
-        assassin.getHurtLevel = c.level;
-        assassin._weapon->SetActive(c.armed ? CombatModule::kFirstAttackId : 0, false);
-        assassin.STR *= c.endurance;
-        assassin.towards_Target(!c.fromBehind);
-        const float before = assassin.HP;
-        const 攻击类型 type = c.breaking ? 攻击类型::破招攻击 : 攻击类型::普通攻击;
-        EXPECT_EQ(assassin.ReceiveAttack(
-                      {.attacker = &Hero(), .transform = Hero().Owner(), .type_Attack = type, .attack = 9}),
-                  c.answer);
-        EXPECT_EQ(assassin._animator->Next().name, c.reaction);
-        EXPECT_EQ(assassin.HP < before, c.answer == 击中);
-    }
+    ExpectAnswers({
+        {"Dashing", 0, 零级, false, 1, 普通攻击, 规避, "", 0},
+        {Main::MoveOrIdle, 0, 一级, false, 1, 普通攻击, 格挡, "After_Defense", 0},
+        {Main::MoveOrIdle, 0, 一级, false, 0, 普通攻击, 破招, "Interrupt", 0},
+        {"GetHurt", 0, 一级, false, 1, 普通攻击, 击中, "GetHurt", 120},
+        {"Attack_2", 0, 二级, true, 1, 破招攻击, 格挡, "After_Defense", 0},
+        {"Attack_2", 0, 二级, false, 0.5f, 破招攻击, 击中, "", 120},
+        {"Attack_2", 0, 二级, false, 0.49f, 破招攻击, 破招, "Interrupt", 0},
+        {"Attack_1", 0, 三级, true, 0.49f, 破招攻击, 破招, "Interrupt", 0},
+        {"Attack_1", 0, 三级, true, 0.49f, 重型攻击, 击中, "", 120},
+        {"Attack_4_1", 0, 三级, false, 0, 破招攻击, 击中, "", 120},
+    });
+    // From behind, not even a dash saves him.
+    Opponent().towards_Target(false);
+    ExpectAnswers({{"Dashing", 0, 零级, false, 1, 普通攻击, 击中, "GetHurt", 120}});
 }
 
 }  // namespace
