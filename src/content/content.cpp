@@ -8,6 +8,7 @@
 #include "content/fighters/fighter_rig.hpp"
 #include "content/fighters/shieldbearer.hpp"
 #include "content/fighters/traitor.hpp"
+#include "content/fighters/twin.hpp"
 #include "content/scenes/game_scene.hpp"
 #include "content/scenes/start_scene.hpp"
 #include "content/ui/card_screen.hpp"
@@ -29,6 +30,7 @@ void RegisterContent(Engine& engine) {
     AddShieldbearerTemplate();
     AddBossTemplate();
     AddAssassinTemplates();
+    AddTwinTemplate();
     AddAdvertPlaceholderTemplate();
     engine.AddScene(0, BuildStartScene);
     engine.AddScene(1, BuildGameScene);

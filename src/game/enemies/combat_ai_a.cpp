@@ -36,6 +36,10 @@ void ComBatAI_A::StartMethod() {
     if (const Template bar = FindTemplate("UI/UI_Endurance")) {
         Instantiate(bar).Get<IEnduranceBar>()->Initialization(*this, STRUIOffset());
     }
+    StartMovement();
+}
+
+void ComBatAI_A::StartMovement() {
     _mobileModules.initialization(*this, kIdlePointSeconds);
 }
 

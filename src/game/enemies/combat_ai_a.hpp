@@ -105,8 +105,9 @@ public:
     void OnDestroy() override;
 
 protected:
-    /// Also starts the movement module.
     void StartMethod() override;
+    /// The last step of starting: sets the movement module going.
+    virtual void StartMovement();
     void RegenerateEndurance();
     /// By default: the countdown has run out and the movement module is on.
     virtual bool WantsToAttack() const;

@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics_3d.hpp"
 #include "game/data/geometry.hpp"
+#include "game/data/level_role.hpp"
 #include "game/data/scene_helpers.hpp"
 #include "game/hero/dash_attack.hpp"
 #include "game/hero/main.hpp"
@@ -17,6 +18,17 @@ constexpr float kRange = 20;
 constexpr float kProbeRadius = 0.3f;
 constexpr float kArrivalGap = 1.5f;
 constexpr float kCutOverhang = 2;
+constexpr float kWallClearance = 0.25f;
+
+/// Just short of the opponent, but never inside a wall that he stands against.
+Vec2 ArrivalPoint(const Main_Combat& hero, const CombatModule& opponent) {
+    Vec2 point = Vec2(opponent.position()) - hero.Forward() * kArrivalGap;
+    if (const Ilevel* level = CurrentLevel::Main_Level()) {
+        point.x =
+            std::clamp(point.x, level->startLocation().x + kWallClearance, level->endLocation().x - kWallClearance);
+    }
+    return point;
+}
 
 }  // namespace
 
@@ -79,13 +91,13 @@ void CounterStrike::Hear(int clipEvent) {
 
 void CounterStrike::Strike() {
     if (const auto again = FindOpponent()) hitInfo.point = again->point;
-    hero_._rigidbody2D->SetPosition(Vec2(AI->position()) - hero_.Forward() * kArrivalGap);
+    hero_._rigidbody2D->SetPosition(ArrivalPoint(hero_, *AI));
     hitType = hero_._weapon->HitTarger({.rayData = hitInfo, .origin = rayOrigin_, .angle = 45});
 }
 
 void CounterStrike::FollowThrough() {
     hero_.direction_Right(hero_.TargetOnRight(AI->Owner()));
-    const Vec2 goal = Vec2(AI->position()) - hero_.Forward() * kArrivalGap;
+    const Vec2 goal = ArrivalPoint(hero_, *AI);
     hero_._rigidbody2D->SetPosition(MoveTowards(Vec2(hero_.position()), goal, Main::Attack_Max));
     if (hitType == HitType::破招) CutThroughNeck();
 }
