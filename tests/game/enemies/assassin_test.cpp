@@ -33,7 +33,7 @@ protected:
         Opponent().Initialization();
         Opponent().interval_ATK = Opponent()._mobileModules.dashTime = 9999;
         Opponent()._animator->Play(Main::MoveOrIdle);
-        game->RunUntil([] { return Hero().IsTag(Main::Unrestricted) && FlyingDarts() == 0; });
+        game->RunUntil([] { return Hero().IsTag(Main::Unrestricted) && FlyingDarts() == 0; }, 2);
         for (const auto [fighter, at] : {std::pair<CombatModule*, float>{&Hero(), heroX}, {&Opponent(), x}}) {
             fighter->position({at, 0, 0});
             fighter->_rigidbody2D->SetVelocity({0, 0});
