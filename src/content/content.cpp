@@ -24,7 +24,7 @@ void RegisterContent(Engine& engine) {
     AddCardScreenTemplate();
     AddEnduranceBarTemplate();
     AddStoryTemplates();
-    AddAfterimageTemplate("hero");
+    AddAfterimageTemplate("hero", CombatModule::A);
     AddTraitorTemplate();
     AddAxemanTemplate();
     AddShieldbearerTemplate();

@@ -7,6 +7,7 @@
 #include "engine/scene/resources.hpp"
 #include "game/combat/foot.hpp"
 #include "game/combat/leg_ik.hpp"
+#include "game/combat/markers.hpp"
 #include "game/combat/phantom.hpp"
 #include "game/combat/zav_skinned_mesh_renderer.hpp"
 #include "game/data/global_variables.hpp"
@@ -87,11 +88,19 @@ float BladeLength(const Animator& animator) {
     return model.bones.at(model.FindBone("Weapon").value_or(model.bones.size())).bladeLength;
 }
 
-void BuildAfterimage(Object& root, const std::string& folder) {
+void AddTrail(Object& mount, float length, const Json& tuning) {
+    auto& trail = mount.Add<TrailRenderer>();
+    trail.hilt = {0, -length / 2, 0};
+    trail.tip = -trail.hilt * tuning.Get("trailReach", 1.3f);
+}
+
+void BuildAfterimage(Object& root, const std::string& folder, LayerMask strikes, const Json& weapon) {
     root.tag = Phantom::TagName;
-    root.Add<Phantom>();
+    root.Add<Phantom>().attackTaget = strikes;
     AddBody(root).SetType(BodyType::Static);
-    AddModel(root, folder, "controllers/afterimage").Owner().Get<Renderer>()->SetMaterial("Material/Afterimage");
+    Animator& animator = AddModel(root, folder, "controllers/afterimage");
+    animator.Owner().Get<Renderer>()->SetMaterial("Material/Afterimage");
+    AddTrail(*animator.Bone("Weapon"), BladeLength(animator), weapon);
 }
 
 }  // namespace
@@ -113,14 +122,14 @@ FighterRig RigFighter(CombatModule& fighter, const std::string& folder) {
     animator.Owner().Add<ZavSkinnedMeshRenderer>();
     AddLegs(animator, LoadClip(tuning["footstep"].As<std::string>()));
     AddGroundShadow(fighter);
+    root.Add<DataAcquisition>();
+    animator.Owner().Add<蒙皮>();
     return {animator, RigWeapon(*animator.Bone("Weapon"), BladeLength(animator), tuning["weapon"]), tuning};
 }
 
 Weapon_A& RigWeapon(Object& mount, float length, const Json& tuning) {
     const Vec3 tip{0, length / 2, 0};
-    auto& trail = mount.Add<TrailRenderer>();
-    trail.hilt = -tip;
-    trail.tip = tip * tuning.Get("trailReach", 1.3f);
+    AddTrail(mount, length, tuning);
 
     auto& detection = mount.Add<Detection_Ray>();
     detection.start = NewPoint("Hilt", mount, -tip);
@@ -138,9 +147,13 @@ Weapon_A& RigWeapon(Object& mount, float length, const Json& tuning) {
     return weapon;
 }
 
-void AddAfterimageTemplate(const std::string& folder) {
+void AddAfterimageTemplate(const std::string& folder, LayerMask strikes) {
     const std::string& name = Resources::Load<Controller>(PathIn(folder, "controller"))->name;
-    AddTemplate("Phantom/" + name, [folder](Object& root) { BuildAfterimage(root, folder); });
+    const auto build = [folder, strikes, weapon = ReadTuning(folder)["weapon"]](Object& root) {
+        BuildAfterimage(root, folder, strikes, weapon);
+    };
+    const auto original = std::make_shared<Template>(fmt::format("{}_{}", Weapon_A::kAfterimagePrefix, name), build);
+    Resources::Add<Template>("Phantom/" + name, [original] { return original; });
 }
 
 }  // namespace thornveil

@@ -23,7 +23,7 @@ FighterRig RigFighter(CombatModule& fighter, const std::string& folder);
 /// Makes a weapon of `mount`, whose origin is the middle of a blade that lies along y. `tuning` is a "weapon" entry.
 Weapon_A& RigWeapon(Object& mount, float length, const Json& tuning);
 
-/// Registers "Phantom/" + the name of that fighter's controller.
-void AddAfterimageTemplate(const std::string& folder);
+/// Registers "Phantom/" + the name of that fighter's controller. `strikes` is the fighter's `attackTaget`.
+void AddAfterimageTemplate(const std::string& folder, LayerMask strikes = CombatModule::B);
 
 }  // namespace thornveil

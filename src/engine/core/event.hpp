@@ -83,12 +83,11 @@ public:
     /// Subscribes for as long as `owner` exists.
     void Subscribe(const Tracked& owner, Handler handler) { Append(std::move(handler))->BelongTo(owner.Lifetime()); }
 
-    void Raise(Args... args) const {
-        const auto snapshot = slots_;
-        if (!snapshot) return;
-        for (const auto& slot : *snapshot) {
-            if (slot->IsLive()) slot->Call(args...);
-        }
+    void Raise(Args... args) const { Run(slots_, args...); }
+
+    /// Raises the event, whenever it is called, for the handlers that it has now. It may outlive the event.
+    Handler Deferred() const {
+        return [snapshot = slots_](Args... args) { Run(snapshot, args...); };
     }
 
     /// Drops every handler.
@@ -120,6 +119,14 @@ private:
         Handler handler_;
     };
     using Slots = std::vector<std::shared_ptr<Slot>>;
+
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the copy is the snapshot.
+    static void Run(std::shared_ptr<const Slots> snapshot, Args&... args) {
+        if (!snapshot) return;
+        for (const auto& slot : *snapshot) {
+            if (slot->IsLive()) slot->Call(args...);
+        }
+    }
 
     /// The list is copied on write, so that a raise takes its snapshot without allocating.
     std::shared_ptr<Slot> Append(Handler handler) {

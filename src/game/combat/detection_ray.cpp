@@ -52,6 +52,10 @@ void Detection_Ray::Start() {
     }
 }
 
+IWeaponUser& Detection_Ray::_wepon() const {
+    return *_detectionObject->receive;
+}
+
 void Detection_Ray::Active(bool value) {
     if (!value) return routine_.Stop();
     if (Active()) return;
@@ -69,7 +73,7 @@ Routine Detection_Ray::Detect() {
 
 void Detection_Ray::CastPredictions() {
     const Animator& animator = *fighter_->_animator;
-    const auto& trajectories = _detectionObject->receive->attackCurve;
+    const auto& trajectories = _wepon().attackCurve;
     if (animator.IsInTransition() || !trajectories) return;
     const AttackCurve* trajectory = (*trajectories)[animator.Current().nameHash];
     if (!trajectory) return;

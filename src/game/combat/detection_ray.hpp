@@ -8,6 +8,7 @@ namespace thornveil {
 
 class AttackCurve;
 class CombatModule;
+class IWeaponUser;
 class Weapon_A;
 
 /// Finds what an armed weapon strikes. Each physics step, every point of a row along the blade casts a thin sphere
@@ -43,6 +44,8 @@ public:
     void Start() override;
 
 private:
+    /// The weapon's owner.
+    IWeaponUser& _wepon() const;
     Routine Detect();
     void CastPredictions();
     void Report(const RaycastHit& hit, Vec3 from, Vec3 to, bool warn) const;

@@ -1,7 +1,8 @@
 #include "game/combat/phantom.hpp"
 
-#include "engine/render/renderer.hpp"
+#include "engine/render/trail_renderer.hpp"
 #include "engine/scene/engine.hpp"
+#include "game/combat/weapon_a.hpp"
 #include "game/data/animator_vocabulary.hpp"
 #include "game/data/scene_helpers.hpp"
 
@@ -18,6 +19,8 @@ constexpr float kFadePerSecond = 0.5f;
 
 void Phantom::StartMethod() {
     CombatModule::StartMethod();
+    trail_ = Owner().GetInChildren<TrailRenderer>();
+    Weapon_A::DressTrail(*trail_, attackTaget);
     for (Renderer* renderer : Owner().GetAllInChildren<Renderer>()) renderers.emplace_back(renderer);
     _animator->SetEnabled(true);
     Disappear();
@@ -42,6 +45,12 @@ void Phantom::Mirror(const CombatModule& fighter, Color tint, float endTime, Rou
     const float playtime = fighter._animator->Current().normalisedTime;
     StartsClip(clips, fighter.position(), fighter.direction_Right(), tint, playtime, endTime, weight,
                std::move(enumerator));
+    trail_->emitting = fighter.Owner().GetInChildren<TrailRenderer>()->emitting;
+}
+
+void Phantom::Event(int value) {
+    trail_->emitting = Weapon_A::Arms(value);
+    AnimationEvent.Raise(value);
 }
 
 bool Phantom::Show(const Clips& clips, Vec3 position, bool rigth, Color tint, float playtime, float weight) {
@@ -63,6 +72,8 @@ bool Phantom::Show(const Clips& clips, Vec3 position, bool rigth, Color tint, fl
 
 void Phantom::Initialization(Vec3 position, bool rigth, Color tint) {
     StopAllRoutines();  // Those of its last showing would freeze or fade this one early.
+    trail_->emitting = false;
+    trail_->Clear();
     _animator->SetBool("Next", false);
     _animator->SetFloat(AnimatorVocabulary::AttackSpeed, 1);
     _animator->SetEnabled(true);

@@ -7,6 +7,7 @@
 namespace thornveil {
 
 class Renderer;
+class TrailRenderer;
 
 /// An afterimage: a tinted copy of a fighter that replays a clip or two, may freeze, and fades. It cannot be struck.
 /// Fighters keep a pool of them, made from the template "Phantom/" + their controller's name.
@@ -35,7 +36,8 @@ public:
     bool IsShown() const { return Owner().IsActive(); }
 
     HitType ReceiveAttack(const HitData_Enemy& /*value*/) override { return HitType::规避; }
-    void Event(int value) override { AnimationEvent.Raise(value); }
+    /// Its blade strikes nothing, but leaves a trail as the real one would.
+    void Event(int value) override;
 
 protected:
     void StartMethod() override;
@@ -50,6 +52,7 @@ private:
     Routine Pause(float endTim);
 
     std::vector<Ref<Renderer>> renderers;
+    Ref<TrailRenderer> trail_;
 };
 
 }  // namespace thornveil

@@ -14,12 +14,6 @@ namespace {
 constexpr int kEffectsPerPool = 6;
 constexpr float kSpatialBlend = 0.2f;
 constexpr Vec3 kTowardCamera{0, 0, -2};
-constexpr std::string_view kAfterimagePrefix = "幻影";  ///< "Phantom".
-
-const char* TrailMaterial(bool isHeros, bool isAfterimages) {
-    if (isAfterimages) return isHeros ? "幻影_武器_Blue" : "幻影_武器_White";
-    return isHeros ? "Trail_Blue" : "Trail_White";
-}
 
 }  // namespace
 
@@ -40,8 +34,20 @@ void Weapon_A::Start() {
     const bool isHeros = layerMask == CombatModule::A;
     VFX_D = {std::string("Hit_Yellow"), kEffectsPerPool, false};
     VFX_H = {std::string(isHeros ? "Hit_Blue" : "Hit_Red"), kEffectsPerPool, false};
-    const bool isAfterimages = Owner().Root().name.starts_with(kAfterimagePrefix);
-    _trailFX->SetMaterial(TrailMaterial(isHeros, isAfterimages));
+    DressTrail(*_trailFX, layerMask);
+}
+
+void Weapon_A::DressTrail(TrailRenderer& trail, LayerMask strikes) {
+    const bool isHeros = strikes == CombatModule::A;
+    if (trail.Owner().Root().name.starts_with(kAfterimagePrefix)) {
+        trail.SetMaterial(isHeros ? "幻影_武器_Blue" : "幻影_武器_White");
+    } else {
+        trail.SetMaterial(isHeros ? "Trail_Blue" : "Trail_White");
+    }
+}
+
+bool Weapon_A::Arms(int value) {
+    return value != kDisarm && value != CombatModule::kCorpseEvent;
 }
 
 void Weapon_A::OnDestroy() {
@@ -55,7 +61,7 @@ void Weapon_A::enabled(bool value) {
 }
 
 void Weapon_A::SetActive(int value, bool play) {
-    const bool arming = value != kDisarm && value != CombatModule::kCorpseEvent;
+    const bool arming = Arms(value);
     _trailFX->emitting = arming;
     if (arming) {
         if (!enabled()) return;

@@ -13,6 +13,9 @@ class TrailRenderer;
 /// A fighter's blade, axe or shield. Clip events arm it; it hands what its rays find to its owner and shows the answer.
 class Weapon_A : public Component, public IAttackDetection {
 public:
+    /// "Phantom". It begins the name of every afterimage's root object.
+    static constexpr const char* kAfterimagePrefix = "幻影";
+
     LayerMask layerMask;  ///< What it strikes: its owner's `attackTaget`.
     AudioClipList audioClips;
     Ref<AudioSource> _source;
@@ -20,12 +23,17 @@ public:
     Ref<Detection_Ray> colliders;
     Ref<IWeaponUser> receive;
 
+    /// Gives a blade's trail the material of its side, told by what it `strikes`; an afterimage's has its own.
+    static void DressTrail(TrailRenderer& trail, LayerMask strikes);
+    /// Every id but 0 and 999 does.
+    static bool Arms(int value);
+
     bool isActive() const override { return colliders->Active(); }
     bool enabled() const override { return IsEnabled(); }
     /// Switching off also stops the detection.
     void enabled(bool value) override;
 
-    /// 0 and 999 disarm. A weapon that is switched off shows its trail and nothing more.
+    /// A weapon that is switched off shows its trail and nothing more.
     void SetActive(int value, bool play) override;
     HitType HitTarger(const RayData& data) override;
     void Hit_VFX(HitType type, Vec3 pos, Vec3 ang) override;

@@ -25,6 +25,8 @@ public:
         for (std::size_t i = 0; i < datas_.size(); ++i) index_[datas_[i].key] = i;
     }
 
+    static int HashConversion(const TKey& key) { return static_cast<int>(std::hash<TKey>()(key) & 0x7FFFFFFF); }
+
     int count() const { return static_cast<int>(datas_.size()); }
     bool ContainsKey(const TKey& key) const { return index_.contains(key); }
 
@@ -45,8 +47,12 @@ public:
     auto end() const { return datas_.end(); }
 
 private:
+    struct Hash {
+        std::size_t operator()(const TKey& key) const { return HashConversion(key); }
+    };
+
     std::vector<SubData> datas_;
-    std::unordered_map<TKey, std::size_t> index_;
+    std::unordered_map<TKey, std::size_t, Hash> index_;
     TValue missing_{};
 };
 

@@ -16,11 +16,40 @@ std::vector<Json> ReadRows(const std::string& path, const char* list) {
     return {};
 }
 
+/// A launch speed and how far it slides a body.
+struct DashData {
+    float force;
+    float distance;
+};
+
+struct ListData_Dash {
+    explicit ListData_Dash(const std::string& path) {
+        for (const Json& row : ReadRows(path, "dashDatas")) {
+            dashDatas.push_back({row["force"].As<float>(), row["distance"].As<float>()});
+        }
+    }
+
+    std::vector<DashData> dashDatas;
+};
+
+/// The value `z` of both parry curves, at the time `x` of one and `y` of the other.
+struct VectorData {
+    float x, y, z;
+};
+
+struct ListData_Vector {
+    explicit ListData_Vector(const std::string& path) {
+        for (const Json& row : ReadRows(path, "vectorDatas")) {
+            vectorDatas.push_back({row["x"].As<float>(), row["y"].As<float>(), row["z"].As<float>()});
+        }
+    }
+
+    std::vector<VectorData> vectorDatas;
+};
+
 struct InertiaTable {
     explicit InertiaTable(const std::string& path = "GameData/InertialDistanceData") {
-        for (const Json& row : ReadRows(path, "dashDatas")) {
-            const float force = row["force"].As<float>();
-            const float distance = row["distance"].As<float>();
+        for (const auto [force, distance] : ListData_Dash(path).dashDatas) {
             distanceBySpeed.AddKey(force, distance);
             speedByDistance.AddKey(distance, force);
         }
@@ -36,9 +65,9 @@ struct DashTable : InertiaTable {
 
 struct ParryingVectors {
     ParryingVectors() {
-        for (const Json& row : ReadRows("GameData/ParryingVectorData", "vectorDatas")) {
-            ParryingVectorX.AddKey(row["x"].As<float>(), row["z"].As<float>());
-            ParryingVectorY.AddKey(row["y"].As<float>(), row["z"].As<float>());
+        for (const auto [x, y, z] : ListData_Vector("GameData/ParryingVectorData").vectorDatas) {
+            ParryingVectorX.AddKey(x, z);
+            ParryingVectorY.AddKey(y, z);
         }
     }
 

@@ -55,8 +55,7 @@ void CounterStrike::Release() {
     const bool charging = hero_.IsName(hero::kCounterCharge) && !hero_.NextTag(Main::GetHurt);
     if (!charging && !hero_.NextName(hero::kCounterCharge)) return;
 
-    rayOrigin_ = Main_Combat::DashAttack::OriginPoint(&hero_);
-    rayDirection_ = Vec3(hero_.Forward(), 0);
+    ray1 = {Main_Combat::DashAttack::OriginPoint(&hero_), Vec3(hero_.Forward(), 0)};
     const auto hit = FindOpponent();
     AI = hit ? hit->object->Root().Get<CombatModule>() : nullptr;
     if (!AI || !AI->_rigidbody2D) {
@@ -77,7 +76,7 @@ void CounterStrike::Release() {
 }
 
 std::optional<RaycastHit> CounterStrike::FindOpponent() const {
-    return Physics3D::SphereCast({rayOrigin_, rayDirection_}, kProbeRadius, kRange, hero_.attackTaget);
+    return Physics3D::SphereCast(ray1, kProbeRadius, kRange, hero_.attackTaget);
 }
 
 void CounterStrike::Hear(int clipEvent) {
@@ -92,7 +91,7 @@ void CounterStrike::Hear(int clipEvent) {
 void CounterStrike::Strike() {
     if (const auto again = FindOpponent()) hitInfo.point = again->point;
     hero_._rigidbody2D->SetPosition(ArrivalPoint(hero_, *AI));
-    hitType = hero_._weapon->HitTarger({.rayData = hitInfo, .origin = rayOrigin_, .angle = 45});
+    hitType = hero_._weapon->HitTarger({.rayData = hitInfo, .origin = ray1.origin, .angle = 45});
 }
 
 void CounterStrike::FollowThrough() {

@@ -33,8 +33,7 @@ private:
     Subscription action1;  ///< On the clip events.
     Subscription beHit;    ///< On the hero's interrupt.
 
-    Vec3 rayOrigin_{0};
-    Vec3 rayDirection_{0};
+    Ray ray1;  ///< From the hips, straight ahead, as he released.
     RaycastHit hitInfo;
     Ref<CombatModule> AI;
     HitType hitType = HitType::空;

@@ -19,7 +19,10 @@ constexpr float kSlashWidth = 0.2f;
 using DashAttack = Main_Combat::DashAttack;
 
 DashAttack::DashAttack(Main_Combat& dasher, std::function<void()> startAttack)
-    : LineVFX(OriginPoint(&dasher)), StartAttack(std::move(startAttack)), target(dasher) {}
+    : LineVFX(OriginPoint(&dasher)),
+      StartAttack(std::move(startAttack)),
+      _rigidbody2d(dasher._rigidbody2D),
+      target(dasher) {}
 
 std::shared_ptr<DashAttack> DashAttack::Watch(Main_Combat& dasher, std::function<void()> startAttack, float distance,
                                               bool extension) {
@@ -47,7 +50,7 @@ void DashAttack::PushThrough(float distance) const {
     if (!hits.empty()) {
         distance = glm::distance(Vec2(target->position()), Vec2(hits.back().object->Root().Position())) + kOvershoot;
     }
-    Extend_C::AddFixedDistanceForce(*target->_rigidbody2D, distance, target->direction_Right());
+    Extend_C::AddFixedDistanceForce(*_rigidbody2d, distance, target->direction_Right());
 }
 
 void DashAttack::Hear(RoleActions action) {

@@ -29,6 +29,7 @@ private:
     void Strike();
 
     std::function<void()> StartAttack;
+    Ref<Body> _rigidbody2d;
     Ref<Main_Combat> target;
     Subscription listening_;
 };

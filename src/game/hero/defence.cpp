@@ -18,6 +18,7 @@ constexpr float kBreakPush = 2.3f;
 
 void Main_Combat::StartDefense() {
     onDefenseTimes = std::min(onDefenseTimes + 1, kMostGuardPresses);
+    // A second press while the first still counts is mashing, and earns no endurance from a released guard.
     const bool secondPress = shakeSworldTime > 0;
     shakeSworldTime = secondPress ? 2 * kQuickPressSeconds : kQuickPressSeconds;
     onDefense = true;

@@ -38,18 +38,14 @@ Routine Execution::Offer() {
     co_await NextFrame();
     bool pressed = false;
     Subscription choice = Main_Input::ActionOf(key).started.Subscribe([&pressed](const ActionContext&) {
-        Main::InitializationTimeSpeed();
+        Main::InitializationTimeSpeed();  // Setting the scale alone would last one frame: the curve sets it again.
         pressed = true;
     });
 
     for (float x = selectionTime; x > 0; co_await NextFrame()) {
         x -= Time().DeltaTime();
         if (!pressed) continue;
-        Main_Input::control(false);
-        co_await Strike();
-        animator.speed = 1;
-        Main_Input::control(hadControl);
-        if (_ExecutedPerson) _ExecutedPerson->Event_Death.Raise(_ExecutedPerson);
+        co_await Finish(hadControl);
         break;
     }
     co_await NextFrame();
@@ -57,6 +53,20 @@ Routine Execution::Offer() {
 
     if (type == ExecutionType::C) co_await ReturnToStance();
     _Executor->ignoreAttack = false;
+}
+
+Routine Execution::Finish(bool hadControl) {
+    // Whoever waits for the victim's death hears of it even if he is destroyed during the strike.
+    const auto tellListeners = _ExecutedPerson ? _ExecutedPerson->Event_Death.Deferred() : nullptr;
+    Main_Input::control(false);
+    co_await Strike();
+    _Executor->_animator->speed = 1;
+    Main_Input::control(hadControl);
+    if (_ExecutedPerson) {
+        _ExecutedPerson->Event_Death.Raise(_ExecutedPerson);
+    } else if (tellListeners) {
+        tellListeners(_ExecutedPerson);
+    }
 }
 
 Routine Execution::ReturnToStance() {

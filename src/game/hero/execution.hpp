@@ -27,6 +27,7 @@ public:
 
 private:
     Routine Offer();
+    Routine Finish(bool hadControl);
     Routine ReturnToStance();
     Routine Strike();
     Routine WindUp();

@@ -50,8 +50,10 @@ private:
         Main::InitializationTimeSpeed();
         Main::timeScale(0);
         co_await RealSeconds(kStandstillSeconds);
-        Main::InitializationTimeSpeed();
-        Main::CurvesTime(kWindowSeconds, true, Main::kForewarningCurve);
+        if (!K) {  // An answer during the standstill has restored normal speed, and must keep it.
+            Main::InitializationTimeSpeed();
+            Main::CurvesTime(kWindowSeconds, true, Main::kForewarningCurve);
+        }
 
         for (float x = kWindowSeconds; x > 0 && !K; co_await NextFrame()) {
             Creep(v, Time().UnscaledDeltaTime() * kAttackerPace);

@@ -25,7 +25,7 @@ inline constexpr const char* State_After_Defense = "State_After_Defense";
 enum MainState { kIdle = 0, kGuard = 1, kRun = 2 };
 
 /// The places in `Main_Combat::_audioClips`.
-enum class Sound { Stance = 0, Dodge = 1, Dash = 2, DashSlash = 4, HeavyCut = 5, Charge = 6, Flourish = 7 };
+enum class Sound { Stance, Dodge, Dash, Land, DashSlash, HeavyCut, Charge, Flourish };
 
 // Afterimages and line flashes
 inline constexpr Color kCyan{0, 1, 1, 1};

@@ -85,8 +85,10 @@ void Main_Combat::ProbeTerrain() {
         return Physics2D::OverlapCircle(at + offset, kProbeRadius, LayerMask::Of(kTerrainLayer)) != nullptr;
     };
     using enum Trigger_Direction;
+    const bool wasFalling = contact_Direction != Down && (IsTag(Main::Falling) || IsTag(Main::Sliding));
     contact_Direction = touches(kFootProbe) ? Down : touches(kRightProbe) ? Right : touches(kLeftProbe) ? Left : Non;
     _animator->SetBool("Floating", contact_Direction != Down);
+    if (wasFalling && contact_Direction == Down) PlayClip(hero::Sound::Land);
 }
 
 void Main_Combat::fight(bool value) {

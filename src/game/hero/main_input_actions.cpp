@@ -7,6 +7,25 @@ namespace thornveil {
 
 MainInput::MainInput() : asset_(Resources::ReadJson("MainInput")), Player(asset_.Map("Player")) {}
 
+bool MainInput::Contains(const InputAction& action) const {
+    return std::any_of(begin(), end(), [&](const auto& own) { return own.get() == &action; });
+}
+
+std::vector<Binding> MainInput::bindings() const {
+    std::vector<Binding> all;
+    for (const auto& action : *this) all.insert(all.end(), action->Bindings().begin(), action->Bindings().end());
+    return all;
+}
+
+std::pair<InputAction*, int> MainInput::FindBinding(std::string_view path) const {
+    for (const auto& action : *this) {
+        const std::vector<Binding>& own = action->Bindings();
+        const auto found = std::ranges::find(own, path, &Binding::path);
+        if (found != own.end()) return {action.get(), static_cast<int>(found - own.begin())};
+    }
+    return {nullptr, -1};
+}
+
 MainInput::PlayerActions::PlayerActions(ActionMap& map)
     : Move(map.Action("Move")),
       Attack(map.Action("Attack")),
@@ -28,6 +47,10 @@ void MainInput::PlayerActions::AddCallbacks(IPlayerActions* receiver) {
     bind(Dashing, &IPlayerActions::OnDashing);
     bind(Defense, &IPlayerActions::OnDefense);
     bind(Phantom, &IPlayerActions::OnPhantom);
+}
+
+void MainInput::PlayerActions::UnregisterCallbacks(const IPlayerActions* receiver) {
+    if (const auto found = receivers_.find(receiver); found != receivers_.end()) found->second.clear();
 }
 
 void MainInput::PlayerActions::SetCallbacks(IPlayerActions* receiver) {

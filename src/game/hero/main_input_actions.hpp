@@ -41,6 +41,8 @@ public:
         /// A receiver is subscribed once, however often it is added, and hears nothing once it is gone.
         void AddCallbacks(IPlayerActions* receiver);
         void RemoveCallbacks(const IPlayerActions* receiver) { receivers_.erase(receiver); }
+        /// It hears no more, but still counts as added.
+        void UnregisterCallbacks(const IPlayerActions* receiver);
         /// Makes it the only receiver.
         void SetCallbacks(IPlayerActions* receiver);
 
@@ -56,6 +58,15 @@ public:
     void Enable() { asset_.Enable(); }
     void Disable() { asset_.Disable(); }
     InputAction& FindAction(std::string_view name) const { return Player.Get().Action(name); }
+
+    bool Contains(const InputAction& action) const;
+    auto begin() const { return Player.Get().Actions().begin(); }
+    auto end() const { return Player.Get().Actions().end(); }
+
+    /// Action by action.
+    std::vector<Binding> bindings() const;
+    /// The action that a control path feeds, and that binding's place among its own; null and -1 when there is none.
+    std::pair<InputAction*, int> FindBinding(std::string_view path) const;
 
     const std::vector<ControlScheme>& controlSchemes() const { return asset_.Schemes(); }
     const ControlScheme& KeyboardMouseScheme() const { return asset_.Scheme("Keyboard&Mouse"); }

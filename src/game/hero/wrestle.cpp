@@ -69,7 +69,8 @@ private:
     }
 
     void End(EndCode code) {
-        if (code != EndCode::StarterLose) BreakOff(code == EndCode::StarterWin);
+        // Killed by someone else, he lets go of the key too, and must not get up again.
+        if (code != EndCode::StarterLose && !hero_.isDeath) BreakOff(code == EndCode::StarterWin);
         hero_._weapon->enabled(true);
         hero_._windAndSword->Stop();
         Interrupt.Cancel();

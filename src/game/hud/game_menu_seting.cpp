@@ -76,14 +76,10 @@ void GameMenu_Seting::VolumeSound() {
     SetVolume(sources_Effect(), slider_Sound->Value());
 }
 
-void GameMenu_Seting::LightForLook() {
-    ChangeLight();
-}
-
 void GameMenu_Seting::SetPixelate(bool state) {
     setingData().usePixelate = state;
     SetQualityForLook();
-    LightForLook();
+    ChangeLight();
     ChangeMaterials();
 }
 

@@ -25,9 +25,6 @@ public:
     Ref<Toggle> pixelate;
     Ref<ISetingButton> CurrentKey;  ///< The control that the two layout sliders act on.
 
-    /// Sets the moonlight for the saved look.
-    static void LightForLook();
-
     /// Opens the menu, or closes it and saves.
     void OnClickMainButton();
     void VolumeMusic();

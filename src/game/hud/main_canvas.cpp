@@ -46,7 +46,7 @@ void Main_Canvas::BindingbloodStrip(int width, const std::vector<CombatModule*>&
         if (i < fighters.size()) {
             bloodStrips[i]->InitializeAcross(fighters[i], bloodStrip_Height, static_cast<float>(width) * 0.01f);
         } else {
-            bloodStrips[i]->Owner().SetActive(false);
+            bloodStrips[i]->Owner().SetActive(false);  // Left over from a larger group.
         }
     }
 }

@@ -56,11 +56,11 @@ Vec2 MovingRocker::Locate(Vec2 pixel) const {
 }
 
 void MovingRocker::OnPointerDown(const Touch& touch) {
+    const Vec2 thumb = _rect_Target->anchoredPosition = Locate(touch.position);
     if (setSate) {
         if (PointerDownAction) PointerDownAction(*this);
         return;
     }
-    const Vec2 thumb = _rect_Target->anchoredPosition = Locate(touch.position);
     if (!IsFixed()) _rect_Original->anchoredPosition = m_StartPos = thumb;
     offset = thumb - m_StartPos;
     BeginInteraction(touch.position);
@@ -98,6 +98,7 @@ void MovingRocker::MoveStick(Vec2 pointerPosition) {
 
 void MovingRocker::OnPointerUp(const Touch& /*touch*/) {
     if (!setSate) return EndInteraction();
+    position(position());  // A press without a drag has taken the knob off the base.
     LoadedGame::setingData().postion_Button[0] = position();
     ChangeSeting();
 }

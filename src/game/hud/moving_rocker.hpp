@@ -41,6 +41,11 @@ public:
     float size() const override { return size_; }
     void size(float value) override;
 
+    /// The three steps of steering. Positions are in pixels.
+    void BeginInteraction(Vec2 pointerPosition);
+    void MoveStick(Vec2 pointerPosition);
+    void EndInteraction();
+
     void OnPointerDown(const Touch& touch) override;
     void OnDrag(const Touch& touch) override;
     void OnPointerUp(const Touch& touch) override;
@@ -49,9 +54,6 @@ public:
 private:
     /// A pixel as an anchored position.
     Vec2 Locate(Vec2 pixel) const;
-    void BeginInteraction(Vec2 pointerPosition);
-    void MoveStick(Vec2 pointerPosition);
-    void EndInteraction();
 
     Vec2 m_PointerDownPos{0};
     Vec2 m_StartPos{0};  ///< The origin.

@@ -47,7 +47,7 @@ void Level::Activation_Enemy(Object& RestrictMoveObject, const std::function<voi
         enemy->position(Vec3(Vec2(enemy->position()), 0));
         for (Collider* fence : RestrictMoveObject.GetAll<Collider>())
             fence->IgnoreCollision(*enemy->Owner().Get<Collider>());
-        if (death) enemy->Event_Death.Subscribe(*enemy, death);
+        if (death) enemy->Event_Death.Subscribe(Main::GetCombat(), death);  // The enemy may be gone by then.
     }
     RestrictMoveObject.SetActive(true);
 

@@ -10,8 +10,8 @@ void UI_RoleChoices::AddOptions(const std::vector<std::pair<Sprite, std::string>
         const int index = Count();
         Object& copy = Instantiate(option, &link->Owner());
         copy.name = fmt::format("Option {}", index);
-        copy.FindChild("Portrait")->Get<Image>()->sprite = sprite;
-        copy.FindChild("Name")->Get<Text>()->text = name;
+        copy.FindChild(basics_Image)->Get<Image>()->sprite = sprite;
+        copy.FindChild(basics_Text)->Get<Text>()->text = name;
         copy.Get<Button>()->onClick.Subscribe(copy, [this, index] {
             value = index;
             OnClickItem.Raise(index);

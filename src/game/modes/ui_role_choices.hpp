@@ -13,8 +13,10 @@ public:
     Ref<Object> root;
     Ref<Text> label;  ///< The chosen one's name; with what is below it, shown while the list is folded.
     Ref<Image> portrait;
-    /// One option: a button with the children "Portrait" and "Name". Copies go into `link`.
+    /// One option: a button with the two children named below. Copies go into `link`.
     Template option;
+    static constexpr const char* basics_Image = "Portrait";
+    static constexpr const char* basics_Text = "Name";
     Ref<UiRect> link;       ///< The frame.
     Vec2 linkSizeDelta{0};  ///< Its size when folded.
 

@@ -32,6 +32,7 @@ void UI_Training::Initialization() {
     StopAllRoutines();
     ListOpponents();
     ModeSwitch(false);
+    // Back from a level the mode is unchanged, and only a selection brings the hero and the camera home.
     if (!target) SelectEnemy(Main::gameData().LevelIndex);
 }
 

@@ -93,8 +93,11 @@ Routine Elfin::Glide(Vec3 point, float pace, Action action) {
 
 void Elfin::TurnAround(Object* transform, Vec3 offset, std::uint8_t nuber, float radius, float time, bool reset,
                        Action action) {
-    if (reset) StopAllRoutines();
-    play = false;
+    if (reset) {
+        StopAllRoutines();
+    } else {
+        play = false;
+    }
     StartRoutine(
         Circle(transform, Owner().Position() + offset, time > 0 ? nuber : 0, radius, time, reset, std::move(action)));
 }

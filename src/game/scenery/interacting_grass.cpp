@@ -6,7 +6,7 @@
 namespace thornveil {
 namespace {
 
-constexpr std::string_view kSwayProperty = "_WindRotation";
+constexpr std::string_view rotationId = "_WindRotation";
 constexpr float kHardestPush = 5;
 constexpr float kPushedSpeed = 5;
 constexpr float kSwingSpeed = 1;
@@ -20,7 +20,7 @@ Roster<InteractingGrass>& InteractingGrass::All() {
 
 void InteractingGrass::Awake() {
     renderer_ = Owner().Get<Renderer>();
-    renderer_->OwnMaterial().SetFloat(kSwayProperty, roata);
+    renderer_->OwnMaterial().SetFloat(rotationId, roata);
 }
 
 void InteractingGrass::AddForce(float push, bool right) {
@@ -57,7 +57,7 @@ void InteractingGrass::Step(float push, float speed) {
     const float rate = Time().DeltaTime() * (strength + 2 * std::abs(roata - target));
     roata = MoveTowards(roata, target, rate * speed);
     force = MoveTowards(force, 0, rate * damping);
-    renderer_->OwnMaterial().SetFloat(kSwayProperty, roata);
+    renderer_->OwnMaterial().SetFloat(rotationId, roata);
 }
 
 }  // namespace thornveil

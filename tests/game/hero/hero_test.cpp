@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio.hpp"
+#include "engine/render/trail_renderer.hpp"
+#include "engine/scene/resources.hpp"
 #include "game/hero/partner.hpp"
 
 namespace thornveil {
@@ -180,6 +183,9 @@ TEST_F(HeroTest, ADashCostsHalfTheGaugeAndAnAttackInItSlashesAlongTheWay) {
 
 TEST_F(HeroTest, ADashUpAWallSlidesDownItAndLands) {
     Meet(10);
+    int landings = 0;
+    const Subscription listening = RunState<Audio>().played.Subscribe(
+        [&](const AudioSource&, const AudioClip& clip) { landings += &clip == LoadClip("sound/hero/land").get(); });
     Hero().position({-18.5f, 0, 0});
     Session::Press(LeftArrow);
     Session::Press(UpArrow);
@@ -187,6 +193,8 @@ TEST_F(HeroTest, ADashUpAWallSlidesDownItAndLands) {
     EXPECT_TRUE(Reaches(Hero(), Main::Sliding));
     EXPECT_TRUE(Hero().direction_Right());
     EXPECT_TRUE(Reaches(Hero(), "Run", 4));
+    game->Run(0.5f);
+    EXPECT_EQ(landings, 1);
 }
 
 TEST_F(HeroTest, ADashOutOfAGuardEndsBeyondTheAttacker) {
@@ -234,6 +242,40 @@ TEST_F(HeroTest, TheForewarningWindowIsAnsweredByGuardOrPhantomOrRunsOut) {
         EXPECT_EQ(Answer(), answer);
         EXPECT_TRUE(game->RunUntil([] { return !Hero().inForewarning && Time().timeScale == 1; }, 2));
     }
+}
+
+TEST_F(HeroTest, AnAnswerDuringTheStandstillKeepsNormalSpeed) {
+    Meet();
+    Hero().direction_Right(false);
+    partner->Swing(普通攻击);
+    ASSERT_TRUE(game->RunUntil([] { return Hero().inForewarning; }));
+    game->Tap(A, 0);
+    EXPECT_FALSE(game->RunUntil([] { return Time().timeScale != 1; }, 0.5f));
+}
+
+TEST_F(HeroTest, AnAfterimageCarriesTheSwingOnWithItsOwnTrail) {
+    Meet(10);
+    game->Tap(X, 0);
+    ASSERT_TRUE(game->RunUntil([] { return Hero()._weapon->isActive(); }));
+    const TrailRenderer& trail = *Hero().CreatePhantom(hero::kCyan, 1).Owner().GetInChildren<TrailRenderer>();
+    EXPECT_TRUE(trail.emitting);
+    EXPECT_EQ(trail.SharedMaterial()->GetColor("_EdgeColor"),
+              Resources::Load<Material>("幻影_武器_Blue")->GetColor("_EdgeColor"));
+    EXPECT_TRUE(game->RunUntil([&] { return !trail.emitting; }, 0.5f));
+}
+
+TEST_F(HeroTest, TheActionSetFindsItsBindings) {
+    Meet();
+    const MainInput& set = Hud::actions();
+    EXPECT_EQ(set.bindings().size(), 9);
+    EXPECT_EQ(set.FindBinding("<Keyboard>/c"), std::pair(&set.Player.Defense, 0));
+    EXPECT_EQ(set.FindBinding("<Keyboard>/q").second, -1);
+    EXPECT_FALSE(set.Contains(MainInput().Player.Defense));
+
+    Hud::actions().Player.UnregisterCallbacks(&Main::GetInput());
+    Session::Press(C);
+    game->Frame();
+    EXPECT_FALSE(Hero().onDefense);
 }
 
 TEST_F(HeroTest, TheCounterStrikeCrossesTheGapAndCutsThroughTheOneItBreaks) {
@@ -301,15 +343,31 @@ TEST_F(HeroTest, AnOpponentWhoVanishesNeverLeavesHimFrozen) {
     };
     for (const auto& reach : moments) {
         Meet();
+        int deathsHeard = 0;
+        const Subscription listening = partner->Event_Death.Subscribe([&](auto) { ++deathsHeard; });
         reach();
+        const int deaths = partner->isDeath ? 1 : 0;
         Session::Training().StopAllRoutines();
         Destroy(partner->Owner());
         game->Run(3.5f);
+        EXPECT_EQ(deathsHeard, deaths);
         EXPECT_EQ(Time().timeScale, 1);
         EXPECT_TRUE(Main_Input::control());
         EXPECT_FALSE(Hero().inForewarning || Hero().inWrestle || Hero().ignoreAttack);
         EXPECT_TRUE(Hero().IsName("Idle") || Hero().IsName("Defense"));
     }
+}
+
+TEST_F(HeroTest, KilledFromBehindInAWrestleHeStaysDown) {
+    Meet();
+    Session::Press(C);
+    partner->Swing(重型攻击);
+    ASSERT_EQ(Answer(), 招架);
+    game->Run(0.2f);
+    Hero().ReceiveAttack({.offset = {-1, 0, 0}, .transform = Hero().Owner(), .attack = 99999});
+    game->Run(1.5f);
+    EXPECT_TRUE(Hero().IsName("Death"));
+    EXPECT_FALSE(Hero().inWrestle);
 }
 
 TEST_F(HeroTest, HeDiesAndIsRevived) {
