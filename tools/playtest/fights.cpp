@@ -7,6 +7,15 @@ namespace thornveil::playtest {
 namespace {
 
 constexpr float kLongestIntervalSeconds = 20;
+constexpr float kHurtBelowShare = 0.7f;
+
+/// Any card, but one that speaks of health when the hero is hurt and there is one.
+const UI_SkillCard& Choose(const std::vector<UI_SkillCard*>& dealt, Random& whim) {
+    std::vector<UI_SkillCard*> healing = dealt;
+    std::erase_if(healing, [](const UI_SkillCard* card) { return card->_detail->text.find("血量") == std::string::npos; });
+    const bool hurt = Session::Hero().HP < kHurtBelowShare * static_cast<float>(Session::Hero().MaxHP());
+    return *whim.Pick(hurt && !healing.empty() ? healing : dealt);
+}
 
 }  // namespace
 
@@ -37,7 +46,7 @@ void AwaitNextOpponent(Session& session, Random& whim) {
     const auto hasCome = [] { return !Session::Opponent()->isDeath && Session::Opponent()->_mobileModules.isEnabled; };
     const auto cards = [] { return Main_Canvas::_main()->Owner().GetAllInChildren<UI_SkillCard>(); };
     session.RunUntil([&] { return hasCome() || !cards().empty(); }, kLongestIntervalSeconds);
-    if (const auto dealt = cards(); !dealt.empty()) session.Click(whim.Pick(dealt)->Owner().name);
+    if (const auto dealt = cards(); !dealt.empty()) session.Click(Choose(dealt, whim).Owner().name);
     if (!session.RunUntil([&] { return hasCome() && cards().empty(); })) throw Fault("no opponent follows the kill");
 }
 

@@ -17,7 +17,7 @@ FightOutcome PlayOut(Session& session, Bot& bot, const Referee& referee);
 /// From the choice screen through one duel, and back to it unless the duel stalls.
 FightOutcome PlayDuel(Session& session, Bot& bot, const Referee& referee, int opponent);
 
-/// After a kill in an endless run: takes any one of the cards, if there are cards, and waits for the next opponent.
+/// After a kill in an endless run: takes a card, if there are any, and waits for the next opponent.
 void AwaitNextOpponent(Session& session, Random& whim);
 
 }  // namespace thornveil::playtest
