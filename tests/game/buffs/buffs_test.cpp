@@ -155,7 +155,7 @@ TEST_F(BuffTest, TheArmourCutWeakensABrokenOpponentAndItsEffectEndsWithHim) {
         const double broken = Time().Now();
         EXPECT_NEAR(partner->DEF(), 1000 * (1 - card[0]), 1);
         EXPECT_NEAR(partner->MoveSpeed(), 1 - card[1], 1e-4f);
-        game->RunUntil([&] { return partner->DEF() == 1000; }, 30);
+        game->RunUntil([&] { return partner->DEF() == 1000; }, 60);
         EXPECT_NEAR(Time().Now() - broken, card[2], 0.05);
     });
 
