@@ -13,7 +13,8 @@ constexpr int kVolleyMilliseconds = 100;
 }  // namespace
 
 BuffText PlayerBuff_Vigilance::GetTextData(int level) {
-    return {"气团", fmt::format("将角力过程中体力消耗量的{0}%储存为气团,在角力结束后对前方目标造成伤害.", attack.Percent(level))};
+    return {"气团", fmt::format("将角力过程中体力消耗量的{0}%储存为气团,在角力结束后对前方目标造成伤害.",
+                                attack.Percent(level))};
 }
 
 void PlayerBuff_Vigilance::RoleAction(RoleActions action, const RoleValue& value) {
@@ -51,7 +52,7 @@ void PlayerBuff_Vigilance::Circle() const {
 }
 
 void PlayerBuff_Vigilance::Charge(float force) {
-    BallEnergy& ball = *Instantiate(globalVariables().effects["PlayerBuff_Vigilance"]).Get<BallEnergy>();
+    BallEnergy& ball = *Instantiate(globalVariables().effects[originalBall]).Get<BallEnergy>();
     ball.attack = Value(attack) * force;
     balls.emplace_back(ball);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/buffs/player_buff.hpp"
 #include "game/buffs/ball_energy.hpp"
+#include "game/buffs/player_buff.hpp"
 
 #include <deque>
 
@@ -11,6 +11,7 @@ namespace thornveil {
 class PlayerBuff_Vigilance final : public PlayerBuff {
 public:
     static constexpr int kId = 6;
+    static constexpr const char* originalBall = "PlayerBuff_Vigilance";  ///< The effect template of its balls.
     static constexpr BuffCurve attack{"PlayerBuff_Vigilance_attack"};
 
     PlayerBuff_Vigilance() : PlayerBuff(kId) {}

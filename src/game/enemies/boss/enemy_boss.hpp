@@ -105,14 +105,14 @@ private:
     Routine Back(Move* move, int index, float* endTime);
     Routine Fron(Move* move);
 
-    Routine Lunge(Move* move, std::string nextClip, float D);
+    Routine SubRoutine(Move* move, std::string nextClip, int dataIndex, float D);
     void AwaitSlash(Move& move);
     Routine SecondSlash(Move* move);
     Routine B_2_3(Move* move);
-    Routine OpeningSlash(Move* move, bool dash);
-    Routine Combo(Move* move);
+    Routine A(Move* move, bool dash);
+    Routine B(Move* move);
     Routine AnswerGuard(Move* move, Ref<Phantom> P);
-    Routine Leap(Ref<Phantom> P);
+    Routine SubRoutine(Ref<Phantom> P);
     /// Until the move's blow has met something, or he has slid to below `belowSpeed`; never during a wrestle.
     Wait UntilResult(const Move& move, float belowSpeed = Extend_C::StopBaseForce);
 };

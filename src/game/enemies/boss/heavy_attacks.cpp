@@ -43,19 +43,20 @@ Routine Enemy_Boss::B_1() {
     getHurtLevel = 二级;
     co_await WaitTargetUnprepared(0.2f);
 
-    co_await Lunge(&move, "B_1_2", B1_Distance);
-    co_await Lunge(&move, "B_1_3", B1_Distance);
+    co_await SubRoutine(&move, "B_1_2", 0, B1_Distance);
+    co_await SubRoutine(&move, "B_1_3", 0, B1_Distance);
     getHurtLevel = 三级;
     _weapon->SetActive(B1_Tag, false);
-    co_await Lunge(&move, "", kLastLunge);
+    co_await SubRoutine(&move, "", 0, kLastLunge);
 
     co_await FramesWhile([this] { return !IsSettled(); });
     _weapon->Disarm();
     背后击中 = false;
 }
 
-Routine Enemy_Boss::Lunge(Move* move, std::string nextClip, float D) {
-    move->SetEvent_B(B1_Tag, 0, [this, D] {
+/// One lunge of `B_1`, which carries him `D` beyond the hero and turns him round for `nextClip`, if there is one.
+Routine Enemy_Boss::SubRoutine(Move* move, std::string nextClip, int dataIndex, float D) {
+    move->SetEvent_B(B1_Tag, dataIndex, [this, D] {
         PushForward(targetDistace() + D);
         PlayClip_AudioVFX(0);
     });
@@ -162,13 +163,13 @@ Routine Enemy_Boss::B_3() {
         if (P.IsShown()) P.Disappear();
     });
     move.SetEvent_H();
-    co_await OpeningSlash(&move, false);
+    co_await A(&move, false);
     co_await UntilResult(move);
 
     if (MadeContact(move.Result())) {
-        co_await Combo(&move);
+        co_await B(&move);
         move.SetEvent_H();
-        co_await OpeningSlash(&move, true);
+        co_await A(&move, true);
         co_await UntilResult(move);
         if (WasStopped(move.Result())) co_await AnswerGuard(&move, P);
         co_await FramesWhile([this] { return inWrestle || !IsSettled(); });
@@ -177,7 +178,8 @@ Routine Enemy_Boss::B_3() {
     _weapon->Disarm();
 }
 
-Routine Enemy_Boss::OpeningSlash(Move* move, bool dash) {
+/// A slash of `B_3`, out of a dash or from where he stands.
+Routine Enemy_Boss::A(Move* move, bool dash) {
     AnimatorBranch(kBackward);
     co_await CrossFadeWhenAllowed(dash ? Words::Dashing : "B_3_1", 0.1f);
     move->SetEvent_B(B3_Tag, 1, [this] {
@@ -204,7 +206,8 @@ Routine Enemy_Boss::OpeningSlash(Move* move, bool dash) {
     getHurtLevel = 三级;
 }
 
-Routine Enemy_Boss::Combo(Move* move) {
+/// The combo of `B_3`: a light blow, and then heavy ones.
+Routine Enemy_Boss::B(Move* move) {
     _weapon->Disarm();
     getHurtLevel = 一级;
     StopBody();
@@ -215,11 +218,11 @@ Routine Enemy_Boss::Combo(Move* move) {
 
     attackData = nullptr;
     getHurtLevel = 二级;
-    move->Event_A = Event_Animation().Subscribe([this, opening = true](int raised) mutable {
+    move->Event_A = Event_Animation().Subscribe([this, first = true](int raised) mutable {
         if (raised != B3_Tag) return;
         getHurtLevel = 三级;
         AttackDashing();
-        _weapon->SetActive(std::exchange(opening, false) ? kFirstAttackId : B3_Tag, true);
+        _weapon->SetActive(std::exchange(first, false) ? kFirstAttackId : B3_Tag, true);
     });
     co_await FramesWhile([this] { return NormalisedTime() < kComboEnds || inWrestle; });
     move->Event_A.Cancel();
@@ -229,7 +232,7 @@ Routine Enemy_Boss::Combo(Move* move) {
 Routine Enemy_Boss::AnswerGuard(Move* move, Ref<Phantom> P) {
     _weapon->Disarm();
     getHurtLevel = 二级;
-    co_await Leap(P);
+    co_await SubRoutine(P);
 
     move->SetEvent_B(B3_Tag, 1, [this] {
         towards_Target(true);
@@ -241,8 +244,8 @@ Routine Enemy_Boss::AnswerGuard(Move* move, Ref<Phantom> P) {
     getHurtLevel = 三级;
 }
 
-/// Over the hero when there is room, and away from him when there is not; backwards either way.
-Routine Enemy_Boss::Leap(Ref<Phantom> P) {
+/// The counter's leap: over the hero when there is room, and away from him when there is not; backwards either way.
+Routine Enemy_Boss::SubRoutine(Ref<Phantom> P) {
     const bool room = AdequateDistance(B3_Distance, true);
     const bool leapsRight = room == direction_Right();
     AnimatorBranch(kBackward);
