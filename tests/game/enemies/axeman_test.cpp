@@ -38,6 +38,31 @@ TEST_F(Axeman, TheDashStrikeGoesThroughTheHeroOnlyWhenThereIsRoom) {
     }
 }
 
+TEST_F(Axeman, FollowsAHeroWhomAHeavyBlowDrivesBackAndLandsTheNext) {
+    for (const bool counter : {false, true}) {
+        Confront(1, 2.5f);
+        const int allBlows = counter ? 2 : 3;
+        int blows = 0;
+        float widestGap = 0;
+        const Subscription watching = Axe().BaseUpdate.Subscribe([&] {
+            if (blows == allBlows - 1) widestGap = std::max(widestGap, Axe().targetDistace());
+        });
+        const Subscription counting = Hero().Event_RoleAction.Subscribe(
+            [&](RoleActions action, const RoleValue&) { blows += action == RoleActions::UnderAttack; });
+        Face(counter ? Axe().SpecialAttack_C() : Axe().StartAttack(1, false), Guard::None);
+        EXPECT_LT(widestGap, Axe().attackRange_Max) << counter;
+        EXPECT_EQ(blows, allBlows) << counter;
+    }
+}
+
+TEST_F(Axeman, UnderTooMuchPressureHeStrikesBackInsteadOfFlinching) {
+    Confront(1, 2);
+    Axe()._mobileModules.enabled(true);
+    Axe().parameters.getHurtTime = Axe().parameters.maxTolerance + 1;
+    ExpectAnswers({{"静止或移动", 0, 受伤反馈::一级, false, 1, 攻击类型::重型攻击, HitType::击中, "", 100}});
+    EXPECT_TRUE(Axe().thread_Attack);
+}
+
 TEST_F(Axeman, TakesBlowsByWhatHeIsDoing) {
     using enum 受伤反馈;
     using enum 攻击类型;
