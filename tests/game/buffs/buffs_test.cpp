@@ -77,7 +77,7 @@ protected:
         ASSERT_TRUE(game->RunUntil([this] { return !partner->taken.empty(); }, 1));
     }
     void GuardPerfectly() {
-        SwingUntil(普通攻击, 0.15f);
+        SwingUntil(普通攻击, 0.05f);
         Session::Press(C);
         ASSERT_TRUE(game->RunUntil([this] { return std::erase(actions, RoleActions::RaiseForce) > 0; }, 1));
     }
