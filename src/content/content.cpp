@@ -2,9 +2,9 @@
 
 #include "content/effects/buff_effects.hpp"
 #include "content/effects/hit_effects.hpp"
+#include "content/fighters/assassin.hpp"
 #include "content/fighters/axeman.hpp"
 #include "content/fighters/boss.hpp"
-#include "content/fighters/assassin.hpp"
 #include "content/fighters/fighter_rig.hpp"
 #include "content/fighters/shieldbearer.hpp"
 #include "content/fighters/traitor.hpp"

@@ -17,9 +17,18 @@ constexpr double kLongestLaunchSeconds = 900;
 
 /// Each screen, by the name of the object that is active while it shows.
 constexpr std::pair<const char*, const char*> kScreens[] = {
-    {"choice", "Modes"},  {"course", "Course"},         {"opponent list", "Option 0"}, {"fight", "Combat"},
-    {"result", "Result"}, {"settings", "Menu panel"},   {"layout", "Layout panel"},    {"cards", "UI_CardBase(Clone)"},
-    {"story", "Prompt"},  {"console", "Console panel"},
+    {"choice", "Modes"},
+    {"course", "Course"},
+    {"opponent list", "Option 0"},
+    {"fight", "Combat"},
+    {"result", "Result"},
+    {"settings", "Menu panel"},
+    {"layout", "Layout panel"},
+    {"cards", "UI_CardBase(Clone)"},
+    {"story", "Prompt"},
+    {"console", "Console panel"},
+    {"title", "Title"},
+    {"consent", "Start Canvas"},
 };
 
 /// What it types. Random letters alone would never spell a command.

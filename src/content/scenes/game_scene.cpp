@@ -18,7 +18,7 @@ namespace {
 /// An opponent who appears already on his mark, facing the hero.
 Template OnHisMark(const OpponentEntry& entry) {
     return {entry.name, [path = std::string("Opponents/") + entry.name](Object& root) {
-                Resources::Load<Template>(FindTemplate(path) ? path : "Opponents/Traitor")->build(root);
+                Resources::Load<Template>(path)->build(root);
                 root.SetPosition({5, 0, 0});
                 root.Get<CombatModule>()->direction_Right(false);
             }};

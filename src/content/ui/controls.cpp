@@ -50,6 +50,7 @@ Object& BuildActionButton(Object& panel, const ActionButton& button) {
     const float size = button.diameter;
     Object& object = Brush(panel, "wash", Around(kBottomRight, {0, 0}, Vec2(size))).Owner();
     object.name = button.name;
+    object.Get<Image>()->color.a = 0.5f;  // An opponent at sword's length stands behind these.
     object.Add<OnScreenButton>(ControlPath(LetterKey(static_cast<char>(button.key - 'A' + 'a'))));
     Brush(object, "ring", Fill(), kPaper).Rectangle().tint.a = 0.75f;
     Icon(object, button.icon, At(kCentre, {0, size * 0.09f}, Vec2(size * 0.46f)));

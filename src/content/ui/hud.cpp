@@ -97,12 +97,13 @@ Main_Canvas& BuildHud() {
 void AddEnduranceBarTemplate() {
     AddTemplate("UI/UI_Endurance", [](Object& root) {
         // Laid out in hundredths of a world unit.
+        constexpr float kHeadroom = 25;  // for the tallest helmet
         PlaceObject(root, At(kCentre, {0, 10000}, {0, 0}));
         root.SetLocalScale(Vec3(0.01f));
-        Gauge(root, "bar", At(kCentre, {0, 0}, {118, 12}), kInk.WithAlpha(0.85f), 12);
+        Gauge(root, "bar", At(kCentre, {0, kHeadroom}, {118, 12}), kInk.WithAlpha(0.85f), 12);
 
         auto& bar = root.Add<UI_Endurance>();
-        bar.change = Gauge(root, "bar", At(kCentre, {0, 0}, {108, 7}), kPaper, 7);
+        bar.change = Gauge(root, "bar", At(kCentre, {0, kHeadroom}, {108, 7}), kPaper, 7);
         bar.change->Owner().SetLocalScale({0, 1, 1});
         bar.normal = kPaper;
         bar.middle = kGold;

@@ -5,8 +5,8 @@
 namespace thornveil {
 
 BuffText PlayerBuff_ArmorCut::GetTextData(int level) {
-    return {"削甲", fmt::format("目标破防后减少其{0}%防御力,{1}%移动速度.持续{2}秒", defense.Percent(level), speed.Percent(level),
-                              duration.Decimal(level))};
+    return {"削甲", fmt::format("目标破防后减少其{0}%防御力,{1}%移动速度.持续{2}秒", defense.Percent(level),
+                                speed.Percent(level), duration.Decimal(level))};
 }
 
 void PlayerBuff_ArmorCut::RoleAction(RoleActions action, const RoleValue& value) {

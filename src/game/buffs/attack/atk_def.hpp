@@ -12,7 +12,9 @@ public:
 
     PlyaerBuff_ATK_DEF() : PlayerBuff(kId) {}
 
-    static BuffText GetTextData(int level) { return {"天赋", fmt::format("提升{0}%攻击力与防御力!", value.Percent(level))}; }
+    static BuffText GetTextData(int level) {
+        return {"天赋", fmt::format("提升{0}%攻击力与防御力!", value.Percent(level))};
+    }
 
     void UpdateCharacterAttributes_Before(Attributes_Characters baseAttributes,
                                           Attributes_Characters& attributes) override {

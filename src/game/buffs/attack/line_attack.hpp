@@ -14,8 +14,8 @@ public:
     PlayerBuff_LineAttack() : PlayerBuff(kId, "PlayerBuff_LineAttack") {}
 
     static BuffText GetTextData(int level) {
-        return {"追猎", fmt::format("攻击目标时附加{0}%额外伤害，并回复造成伤害值{1}%的血量．", attackBonus.Percent(level),
-                                  suckBonus.Percent(level))};
+        return {"追猎", fmt::format("攻击目标时附加{0}%额外伤害，并回复造成伤害值{1}%的血量．",
+                                    attackBonus.Percent(level), suckBonus.Percent(level))};
     }
 
 private:

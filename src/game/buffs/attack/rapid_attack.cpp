@@ -3,8 +3,8 @@
 namespace thornveil {
 
 BuffText PlayerBuff_RapidAttack::GetTextData(int level) {
-    return {"快刃", fmt::format("快速攻击后增加{0}%攻击力,{1}%攻击速度,持续{2}秒.", attack.Percent(level), speed.Percent(level),
-                              duration.Decimal(level))};
+    return {"快刃", fmt::format("快速攻击后增加{0}%攻击力,{1}%攻击速度,持续{2}秒.", attack.Percent(level),
+                                speed.Percent(level), duration.Decimal(level))};
 }
 
 void PlayerBuff_RapidAttack::OnStart() {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/buffs/player_buff.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/buffs/player_buff.hpp"
 
 namespace thornveil {
 

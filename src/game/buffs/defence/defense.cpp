@@ -12,7 +12,8 @@ constexpr int kGlowMilliseconds = 1000;
 }  // namespace
 
 BuffText PlayerBuff_Defense::GetTextData(int level) {
-    return {"守将", fmt::format("抬刀&调节时间延长{0}%,期间触发防御后体力永久增加{1}.", bonus.Percent(level), growth.Whole(level))};
+    return {"守将", fmt::format("抬刀&调节时间延长{0}%,期间触发防御后体力永久增加{1}.", bonus.Percent(level),
+                                growth.Whole(level))};
 }
 
 void PlayerBuff_Defense::BindingBuff(CombatModule* target, Callback action) {

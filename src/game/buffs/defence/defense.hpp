@@ -5,7 +5,8 @@
 
 namespace thornveil {
 
-/// "守将", the keeper: both windows of a perfect defence are longer, and each one adds to the hero's endurance for good.
+/// "守将", the keeper: both windows of a perfect defence are longer, and each one adds to the hero's endurance for
+/// good.
 class PlayerBuff_Defense final : public PlayerBuff, public IPlayerAttributesBuff, public IAttributesBuff {
 public:
     static constexpr int kId = 7;

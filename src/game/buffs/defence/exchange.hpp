@@ -14,7 +14,8 @@ public:
     PlyaerBuff_Exchange() : PlayerBuff(kId) {}
 
     static BuffText GetTextData(int level) {
-        return {"守恒", fmt::format("消耗体力时恢复该值{0}%血量,消耗血量时恢复该值{1}%体力.", hp.Percent(level), str.Percent(level))};
+        return {"守恒", fmt::format("消耗体力时恢复该值{0}%血量,消耗血量时恢复该值{1}%体力.", hp.Percent(level),
+                                    str.Percent(level))};
     }
 
 private:

@@ -14,7 +14,9 @@ public:
 
     PlayerBuff_Defense_KillLine() : PlayerBuff(kId) {}
 
-    static BuffText GetTextData(int level) { return {"致命破绽", fmt::format("抬刀斩杀线提升{0}%.", bonus.Percent(level))}; }
+    static BuffText GetTextData(int level) {
+        return {"致命破绽", fmt::format("抬刀斩杀线提升{0}%.", bonus.Percent(level))};
+    }
 
     /// Anyone but the hero counts as no target.
     void BindingBuff(CombatModule* target, Callback action) override {

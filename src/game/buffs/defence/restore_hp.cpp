@@ -3,7 +3,8 @@
 namespace thornveil {
 
 BuffText PlayerBuff_RestoreHP::GetTextData(int level) {
-    return {"恢复", fmt::format("{0}秒未收到伤害后,每秒恢复{1}%最大血量.", restoreTime.Whole(level), value.FinePercent(level))};
+    return {"恢复",
+            fmt::format("{0}秒未收到伤害后,每秒恢复{1}%最大血量.", restoreTime.Whole(level), value.FinePercent(level))};
 }
 
 void PlayerBuff_RestoreHP::RoleAction(RoleActions action, const RoleValue& payload) {

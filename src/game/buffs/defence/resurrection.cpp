@@ -15,8 +15,8 @@ constexpr float kBlastRadius = 3;
 }  // namespace
 
 BuffText PlayerBuff_Resurrection::GetTextData(int level) {
-    return {"替身", fmt::format("受到致命一击后自动躲避并回复30%血量,随后周围敌人造成{0}%攻击力伤害.{1}秒冷却.", attack.Percent(level),
-                              cooling.Decimal(level))};
+    return {"替身", fmt::format("受到致命一击后自动躲避并回复30%血量,随后周围敌人造成{0}%攻击力伤害.{1}秒冷却.",
+                                attack.Percent(level), cooling.Decimal(level))};
 }
 
 void PlayerBuff_Resurrection::RoleAction(RoleActions action, const RoleValue& value) {

@@ -50,7 +50,7 @@ void ReadChain(BodyEntry& entry, Workbench& bench) {
     if (entry.rows.size() < 2) entry.head.Fail("needs two joints or more");
 
     const Vec3 root = bench.skeleton[link.parent].position;
-    for (int number = 1; SourceLine& row : entry.rows) {
+    for (int number = 1; SourceLine & row : entry.rows) {
         link.name = name + std::to_string(number++);
         if (bench.skeleton.Find(link.name)) row.Fail("there is a bone '" + link.name + "' already");
         link.position = root + bench.ReadOffset(row);

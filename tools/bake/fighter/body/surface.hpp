@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/core/math.hpp"
 #include "body/weights.hpp"
+#include "engine/core/math.hpp"
 
 namespace thornveil::bake {
 
