@@ -11,6 +11,7 @@
 #include "content/fighters/twin.hpp"
 #include "content/scenes/game_scene.hpp"
 #include "content/scenes/start_scene.hpp"
+#include "content/scenes/test_scene/test_scene.hpp"
 #include "content/ui/card_screen.hpp"
 #include "content/ui/hud.hpp"
 #include "content/ui/platform_screens.hpp"
@@ -34,6 +35,7 @@ void RegisterContent(Engine& engine) {
     AddAdvertPlaceholderTemplate();
     engine.AddScene(0, BuildStartScene);
     engine.AddScene(1, BuildGameScene);
+    engine.AddScene(Main_Canvas::kTestScene, BuildTestScene);
 }
 
 }  // namespace thornveil

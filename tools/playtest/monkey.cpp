@@ -29,6 +29,7 @@ constexpr std::pair<const char*, const char*> kScreens[] = {
     {"console", "Console panel"},
     {"title", "Title"},
     {"consent", "Start Canvas"},
+    {"test scene", "Exhibits"},
 };
 
 /// What it types. Random letters alone would never spell a command.

@@ -9,6 +9,7 @@
 #include "game/adverts/tap_ad_reward_video_ad.hpp"
 #include "game/data/global_variables.hpp"
 #include "playtest/commands.hpp"
+#include "playtest/exhibit_tour.hpp"
 #include "playtest/fights.hpp"
 
 namespace thornveil::playtest {
@@ -31,6 +32,7 @@ public:
         DebugConsole();
         for (int index = 0; index <= GameData::kLastLevel; ++index) Duel(index);
         Endless();
+        TestScene();
         return {{"pictures", pictures_}, {"stalls", referee_.stalls}, {"errors", session_.Errors()}};
     }
 
@@ -148,6 +150,15 @@ private:
         session_.Run(1);
         Shoot("kill-count");
         session_.DismissResult();
+    }
+
+    void TestScene() {
+        ExhibitTour tour(session_, [this](const std::string& name) {
+            Watch(0.15f);
+            Shoot("test-" + name);
+        });
+        tour.Enter();
+        tour.SeeEverything();
     }
 
     /// Stops just after the first of the opponent's blows that meets something, once the fight is well under way.

@@ -68,4 +68,8 @@ void LoadBuffEffects() {
     Resources::Load<ParticleEffect>(kBallBurst);
 }
 
+std::vector<Sprite> BuffSigns() {
+    return {Sprite::FromFile("art/buffs/new"), Sprite::FromFile("art/buffs/level_up")};
+}
+
 }  // namespace thornveil

@@ -1,5 +1,6 @@
 #include "content/ui/training_screen.hpp"
 
+#include "content/effects/buff_effects.hpp"
 #include "content/ui/kit.hpp"
 #include "engine/scene/resources.hpp"
 
@@ -105,7 +106,7 @@ UI_Training& BuildTrainingScreen(Main_Canvas& hud, TrainingGround& ground) {
     ground._course = BuildCourse(training.Owner());
     BuildCountdown(training);
     BuildResultPanel(training);
-    training.buffChoice.spriteEffects = {Sprite::FromFile("art/buffs/new"), Sprite::FromFile("art/buffs/level_up")};
+    training.buffChoice.spriteEffects = BuffSigns();
     return training;
 }
 
