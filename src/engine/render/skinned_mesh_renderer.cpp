@@ -33,7 +33,8 @@ bool SkinnedMeshRenderer::Submit(DrawList& list) {
         poseTime_ = Time().Now();
         poseIsDue_ = false;
     }
-    return list.AddMesh(Owner().Root(), sortingOrder, {&*posed_, Owner().WorldMatrix(), SharedMaterial()});
+    // A skin is a whole model, and so a figure of its own even when a pool keeps many under one root.
+    return list.AddMesh(Owner(), sortingOrder, {&*posed_, Owner().WorldMatrix(), SharedMaterial()});
 }
 
 }  // namespace thornveil

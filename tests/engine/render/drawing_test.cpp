@@ -161,6 +161,19 @@ TEST_F(Drawing, AnAfterimageIsOneFlatShapeWhereItsMeshesOverlap) {
     for (const float x : {-1.0f, 0.0f, 1.0f}) EXPECT_THAT(At({x, 0, 0}), Is(Color{0.25f, 0.25f, 0.75f}));
 }
 
+TEST_F(Drawing, ModelsUnderOneRootKeepTheirOwnTints) {
+    Object& pool = NewObject("pool");
+    for (const auto& [x, tint] : {std::pair{-1.0f, kBlue}, std::pair{1.0f, kBlack}}) {
+        Object& model = BuildModel(pool, Resources::Load<Model>("fighters/boss/model")).Owner();
+        model.SetPosition({x, -1, 0});
+        auto& renderer = model.Add<SkinnedMeshRenderer>();
+        renderer.SetMaterial("Material/Afterimage");
+        renderer.OwnMaterial().SetColor("_Color", tint);
+    }
+    EXPECT_THAT(At({-1, 0, 0}), Is(kBlue));
+    EXPECT_THAT(At({1, 0, 0}), Is(kBlack));
+}
+
 TEST_F(Drawing, ThePixelLookFillsWholeCells) {
     auto& gem = NewObject("gem").Add<MeshRenderer>(std::make_shared<Mesh>(Gem()));
     gem.SetMaterial("Pixelate");

@@ -83,6 +83,49 @@ TEST_F(Boss, AStoppedSecondSlashSendsARedAfterimageAndTheThirdAttackLeapsToo) {
     EXPECT_GT(highest, 1);
 }
 
+TEST_F(Boss, TheCountersTwoBlowsLeaveTimeToTurnBetweenThem) {
+    // In the open he leaps over the hero, and facing a wall he leaps back.
+    for (const float heroX : {0.0f, -18.0f}) {
+        Meet(3.8f, heroX);
+        double ghostAt = 0;
+        double slashAt = 0;
+        const Subscription watch = Hero().Event_RoleAction.Subscribe([&](RoleActions action, const RoleValue& value) {
+            if (action != RoleActions::UnderAttack) return;
+            const bool ghost = std::get<HitData_Enemy>(value).hitData.tag_Attack == Phantom::TagName;
+            (ghost ? ghostAt : slashAt) = Time().Now();
+        });
+        Face(Warden().B_3(), Guard::Dropped);
+        EXPECT_GT(ghostAt, 0) << heroX;
+        EXPECT_GT(slashAt - ghostAt, 0.4) << heroX;
+    }
+}
+
+TEST_F(Boss, ASequenceIsThreeToFiveAttacksInAnAllowedOrder) {
+    Meet();
+    // The index moves on once after each attack.
+    int last = 0;
+    int attacks = 0;
+    const auto over = [&] {
+        Hero().HP = Hero().MaxHP();
+        if (const int next = Warden().attackIndex; next != last) {
+            EXPECT_TRUE(last <= 3 ? next != 2 && next != 3 : next <= 4) << last << " then " << next;
+            last = next;
+            ++attacks;
+        }
+        return !Warden().thread_Attack;
+    };
+    std::set<int> lengths;
+    for (int sequence = 0; sequence < 16; ++sequence) {
+        Unleash();
+        ASSERT_TRUE(game->RunUntil([] { return bool(Warden().thread_Attack); }));
+        last = Warden().attackIndex;
+        attacks = 0;
+        ASSERT_TRUE(game->RunUntil(over, 60));
+        lengths.insert(attacks);
+    }
+    EXPECT_THAT(lengths, testing::ElementsAre(3, 4, 5));
+}
+
 TEST_F(Boss, TakesBlowsByWhatHeIsDoing) {
     using enum 受伤反馈;
     using enum 攻击类型;
