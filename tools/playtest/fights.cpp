@@ -12,7 +12,8 @@ constexpr float kHurtBelowShare = 0.7f;
 /// Any card, but one that speaks of health when the hero is hurt and there is one.
 const UI_SkillCard& Choose(const std::vector<UI_SkillCard*>& dealt, Random& whim) {
     std::vector<UI_SkillCard*> healing = dealt;
-    std::erase_if(healing, [](const UI_SkillCard* card) { return card->_detail->text.find("血量") == std::string::npos; });
+    std::erase_if(healing,
+                  [](const UI_SkillCard* card) { return card->_detail->text.find("血量") == std::string::npos; });
     const bool hurt = Session::Hero().HP < kHurtBelowShare * static_cast<float>(Session::Hero().MaxHP());
     return *whim.Pick(hurt && !healing.empty() ? healing : dealt);
 }

@@ -17,6 +17,7 @@ using playtest::Session;
 using testing::ElementsAre;
 
 constexpr float kATK = 125;
+constexpr float kCut = 1.4f;  // what a blow of the chain makes of it
 constexpr float kMaxHP = 3588;
 constexpr float kPartnerATK = 200;
 constexpr float kPartnerHP = 5000;
@@ -106,8 +107,8 @@ TEST_F(BuffTest, TheHuntAddsDamageAndHealsOnCleanHitsOnly) {
     AtEachLevel(1, [&](Card card) {
         Hero().HP = 1000;
         Strike();
-        EXPECT_NEAR(Dealt(), kATK * (1 + card[0]), 0.01f);
-        EXPECT_NEAR(Hero().HP, 1000 + kATK * card[0] * card[1], 0.01f);
+        EXPECT_NEAR(Dealt(), kCut * kATK * (1 + card[0]), 0.01f);
+        EXPECT_NEAR(Hero().HP, 1000 + kCut * kATK * card[0] * card[1], 0.01f);
         EXPECT_TRUE(Shows("PlayerBuff_LineAttack"));
     });
     partner->fences = true;
@@ -117,7 +118,7 @@ TEST_F(BuffTest, TheHuntAddsDamageAndHealsOnCleanHitsOnly) {
 
 TEST_F(BuffTest, AnOpponentWhomExtraDamageEmptiesIsFinishedByTheNextHit) {
     Take(1);
-    partner->HP = kATK + 1;
+    partner->HP = kCut * kATK + 1;
     Strike();
     ASSERT_EQ(partner->HP, 0);
     EXPECT_FALSE(Hero().ignoreAttack) << "no finisher is on offer yet";
@@ -279,7 +280,7 @@ TEST_F(BuffTest, ConservationTradesEachGaugeForTheOther) {
 TEST_F(BuffTest, TheStingTakesAShareOfTheWholeHealth) {
     AtEachLevel(11, [&](Card card) {
         Strike();
-        EXPECT_NEAR(Dealt(), kATK + kPartnerHP * card[0], 0.01f);
+        EXPECT_NEAR(Dealt(), kCut * kATK + kPartnerHP * card[0], 0.01f);
     });
 }
 
@@ -287,7 +288,7 @@ TEST_F(BuffTest, TalentCountsFromTheMomentItsCardIsTaken) {
     AtEachLevel(12, [&](Card card) {
         EXPECT_EQ(Hero().DEF(), 150 + std::trunc(150 * card[0]));
         Strike();
-        EXPECT_EQ(Dealt(), kATK + std::trunc(kATK * card[0]));
+        EXPECT_NEAR(Dealt(), kCut * (kATK + std::trunc(kATK * card[0])), 0.01f);
     });
 }
 

@@ -40,7 +40,7 @@ TEST_F(HeroTest, TheChainLandsAllFourBlowsAtAnyFrameRate) {
             game->Run(0.1f);
         }
         EXPECT_THAT(IdsTaken(), ElementsAre(1, 2, 3, 4)) << rate;
-        EXPECT_EQ(partner->HP, 5000 - 4 * 125);
+        EXPECT_EQ(partner->HP, 5000 - 4 * 175);
     }
 }
 
