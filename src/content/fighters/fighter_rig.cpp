@@ -152,7 +152,7 @@ void AddAfterimageTemplate(const std::string& folder, LayerMask strikes) {
     const auto build = [folder, strikes, weapon = ReadTuning(folder)["weapon"]](Object& root) {
         BuildAfterimage(root, folder, strikes, weapon);
     };
-    const auto original = std::make_shared<Template>(fmt::format("{}_{}", Weapon_A::kAfterimagePrefix, name), build);
+    auto original = std::make_shared<Template>(fmt::format("{}_{}", Weapon_A::kAfterimagePrefix, name), build);
     Resources::Add<Template>("Phantom/" + name, [original] { return original; });
 }
 

@@ -56,7 +56,6 @@ public:
     void SetBool(std::string_view parameter, bool value) { SetFloat(parameter, value ? 1 : 0); }
     float GetFloat(std::string_view parameter) const;
     int GetInt(std::string_view parameter) const { return static_cast<int>(GetFloat(parameter)); }
-    bool GetBool(std::string_view parameter) const { return GetFloat(parameter) != 0; }
 
     /// Puts this model's clip of that name into a slot. By name, so that one move can be asked of any model.
     void SetOverride(std::string_view slot, std::string_view clip);

@@ -11,8 +11,9 @@ Skin::Skin(Rig& rig) : rig_(rig), matrices_(rig.Bones().size()) {
     std::vector<bool> inChain(model.bones.size());
     for (size_t i = 0; i < model.bones.size(); ++i) {
         const bool continuesChain = i > 0 && model.bones[i].parent == i - 1 && inChain[i - 1];
-        inChain[i] = continuesChain || model.bones[i].spring;
-        if (inChain[i] && !continuesChain) chains_.emplace_back(model, i);
+        const auto& spring = model.bones[i].spring;
+        inChain[i] = continuesChain || spring;
+        if (spring && !continuesChain) chains_.emplace_back(model, i, *spring);
     }
 }
 
@@ -22,7 +23,8 @@ std::span<const Mat4> Skin::JointMatrices() {
     for (size_t i = 0; i < bones.size(); ++i) {
         const Object& bone = *rig_->Bones()[i];
         const Mat4 local = Compose(bone.LocalPosition(), bone.LocalRotation(), bone.LocalScale());
-        matrices_[i] = bones[i].parent ? matrices_[*bones[i].parent] * local : local;
+        const auto& parent = bones[i].parent;
+        matrices_[i] = parent ? matrices_[*parent] * local : local;
     }
 
     const double now = Time().Now();

@@ -46,8 +46,8 @@ Vec3 WithinBend(Vec3 direction, Vec3 straight) {
 
 }  // namespace
 
-SpringChain::SpringChain(const Model& model, size_t firstBone)
-    : settings_(*model.bones[firstBone].spring), clock_(static_cast<double>(firstBone)) {
+SpringChain::SpringChain(const Model& model, size_t firstBone, const SpringSettings& settings)
+    : settings_(settings), clock_(static_cast<double>(firstBone)) {
     // Bones are stored depth first, so a first child follows its parent directly.
     size_t bone = firstBone;
     for (; bone + 1 < model.bones.size() && model.bones[bone + 1].parent == bone; ++bone) {

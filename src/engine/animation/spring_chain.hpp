@@ -10,8 +10,8 @@ namespace thornveil {
 /// A scarf, a lock of hair or a coat tail: bones whose tails are simulated in the world, so that they trail.
 class SpringChain {
 public:
-    /// The chain that starts at `firstBone`, which has spring settings.
-    SpringChain(const Model& model, size_t firstBone);
+    /// The chain that starts at `firstBone`.
+    SpringChain(const Model& model, size_t firstBone, const SpringSettings& settings);
 
     /// Lets `seconds` pass while the chain's owner moves to the pose `bones` (each bone's matrix in the model's space)
     /// and the place `modelToWorld`, then bends the chain's own entries of `bones`.

@@ -20,7 +20,6 @@ public:
     double Now() const { return now_; }
     double RealNow() const { return realNow_; }
     std::uint64_t FrameCount() const { return frameCount_; }
-    bool InStep() const { return inStep_; }
 
 private:
     friend class Engine;

@@ -41,6 +41,12 @@ T Lerp(const T& from, const T& to, float t) {
     return from + (to - from) * Clamp01(t);
 }
 
+/// The smooth curve from `b` to `c` on a path that comes from `a` and goes on to `d`.
+template <class T>
+T CatmullRom(T a, T b, T c, T d, float t) {
+    return b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
+}
+
 /// One step of at most `maxStep` toward `to`; lands exactly on it when it is within reach.
 inline float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + std::copysign(maxStep, to - from);

@@ -29,7 +29,6 @@ public:
     void SetUnscaledTime(bool unscaled);
     /// Replaces the picture of the first emitter.
     void SetSprite(Sprite sprite) { streams_.at(0).sprite = std::move(sprite); }
-    const Sprite& GetSprite() const { return streams_.at(0).sprite; }
 
     void Awake() override;
     void OnEnable() override;

@@ -62,6 +62,7 @@ Rect QuadLayer::ScreenArea(std::span<const Vertex> quad) const {
 
 std::vector<QuadLayer::Batch> QuadLayer::Batches() const {
     std::vector<const Item*> sorted;
+    sorted.reserve(items_.size());
     for (const Item& item : items_) sorted.push_back(&item);
     std::ranges::sort(sorted, {}, [](const Item* item) { return std::tuple(item->order, -item->z, item); });
 

@@ -25,9 +25,6 @@ public:
     /// A copy that only this renderer uses, made on first use.
     Material& OwnMaterial();
 
-    /// Whether the last drawn frame had it on the screen.
-    bool IsVisible() const { return visible_; }
-
     /// The drawer calls these two once a frame: `ReportVisibility` after the drawing, so that handlers may do anything.
     void Collect(DrawList& list) { onScreen_ = Submit(list); }
     void ReportVisibility();

@@ -27,7 +27,6 @@ struct Sprite {
     static Sprite Whole(std::shared_ptr<const Texture> texture);
 
     Vec2 PixelSize() const { return rect.Size(); }
-    Vec2 WorldSize() const { return rect.Size() / pixelsPerUnit; }
     /// Texture coordinates: `min` is the top left corner.
     Rect Uv() const { return {rect.min / texture->Size(), rect.max / texture->Size()}; }
 

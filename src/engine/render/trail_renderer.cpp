@@ -17,11 +17,6 @@ constexpr float kPieceUnits = 0.06f;
 constexpr int kLanes = 3;
 constexpr float kInFrontOfOwnerUnits = 0.5f;
 
-/// The Catmull-Rom curve from `b` to `c`.
-Vec3 Spline(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float t) {
-    return b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
-}
-
 }  // namespace
 
 void TrailRenderer::FixedUpdate() {
@@ -94,8 +89,8 @@ void TrailRenderer::AppendQuads(const Stroke& stroke, double now, std::vector<Ve
             // The start of a stroke counts as old however fresh it is, so that the ribbon always ends in a point.
             const auto elapsed = static_cast<float>(now - std::lerp(b.time, c.time, t));
             const float age = std::max(elapsed / lifetime, 1 - (before + step * t) / length);
-            const Vec3 outer = Spline(a.tip, b.tip, c.tip, d.tip, t);
-            return Vertex{Lerp(outer, Spline(a.hilt, b.hilt, c.hilt, d.hilt, t), v), {Clamp01(age), v}};
+            const Vec3 outer = CatmullRom(a.tip, b.tip, c.tip, d.tip, t);
+            return Vertex{Lerp(outer, CatmullRom(a.hilt, b.hilt, c.hilt, d.hilt, t), v), {Clamp01(age), v}};
         };
         for (int p = 0; p < pieces; ++p) {
             for (int l = 0; l < kLanes; ++l) {

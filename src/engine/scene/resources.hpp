@@ -42,6 +42,16 @@ public:
     static std::shared_ptr<T> Load(std::string_view path);
 
 private:
+    /// A loader may answer with the thing itself or with a pointer to it.
+    template <class T>
+    static std::shared_ptr<const T> Share(T loaded) {
+        return std::make_shared<T>(std::move(loaded));
+    }
+    template <class T>
+    static std::shared_ptr<const T> Share(std::shared_ptr<const T> loaded) {
+        return loaded;
+    }
+
     struct Entry {
         std::function<std::shared_ptr<void>()> make;
         std::shared_ptr<void> made;
@@ -59,13 +69,7 @@ std::shared_ptr<T> Resources::Load(std::string_view path) {
 
     const std::string key(path);
     if constexpr (requires { Plain::Load(key); }) {
-        std::shared_ptr<const Plain> loaded;
-        if constexpr (std::same_as<decltype(Plain::Load(key)), Plain>) {
-            loaded = std::make_shared<Plain>(Plain::Load(key));
-        } else {
-            loaded = Plain::Load(key);
-        }
-        if (auto made = std::const_pointer_cast<Plain>(loaded)) {
+        if (auto made = std::const_pointer_cast<Plain>(Share<Plain>(Plain::Load(key)))) {
             RunState<Resources>().entries_[{typeid(T), key}].made = made;
             return made;
         }

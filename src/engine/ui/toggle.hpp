@@ -14,7 +14,6 @@ public:
         onClick.Subscribe(*this, [this] { SetOn(!on_); });
     }
 
-    bool IsOn() const { return on_; }
     /// Raises `onValueChanged` when it is a change.
     void SetOn(bool on) {
         checkmark->SetActive(on);

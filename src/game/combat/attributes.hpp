@@ -37,8 +37,8 @@ public:
     virtual ~IAttributesBuff() = default;
     virtual void UpdateCharacterAttributes_Before(Attributes_Characters baseAttributes,
                                                   Attributes_Characters& attributes) = 0;
-    virtual void UpdateCharacterAttributes_After(Attributes_Characters baseAttributes,
-                                                 Attributes_Characters& attributes) = 0;
+    virtual void UpdateCharacterAttributes_After(Attributes_Characters /*baseAttributes*/,
+                                                 Attributes_Characters& /*attributes*/) {}
 };
 
 }  // namespace thornveil

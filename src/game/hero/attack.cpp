@@ -96,7 +96,7 @@ void Main_Combat::OpenGuardWindow() {
         STRLoss(0, 1);
     } else if (IsTag(Main::Defense) || IsTag(Main::Unrestricted)) {
         if (STR <= 0) {
-            STRLoss(MaxSTR(), 2.5f);
+            STRLoss(static_cast<float>(MaxSTR()), 2.5f);
         } else {
             STRLoss(ShareOfSTR(4), 2);
             defenceTime = perfectDEF_U() * kTiredWindowShare;
@@ -156,7 +156,7 @@ HitType Main_Combat::HitObject(const HitData_Wepon& value) {
     if (entry == 攻击属性顺序::NoAttack) return HitType::空;
 
     HitData_Enemy blow{.attacker = this, .transform = Owner(), .hitData = hit};
-    blow.SetAttackDate(AttackAttributes.at(static_cast<std::size_t>(entry)), ATK());
+    blow.SetAttackDate(AttackAttributes.at(static_cast<std::size_t>(entry)), static_cast<float>(ATK()));
     if (entry == 攻击属性顺序::线段攻击) blow.offset = hit.position_Origina() - position();
 
     const auto* fighter = value.target->GetBaseObjcet<CombatModule>();

@@ -34,7 +34,7 @@ Vec2 ArrivalPoint(const Main_Combat& hero, const CombatModule& opponent) {
 
 void CounterStrike::Charge(InputAction& action) {
     if (hero_.inForewarning || !hero_.CrossFadeInFixedTime(hero::kCounterCharge, 0.1f, true)) return;
-    hero_.STRLoss(hero_.MaxSTR(), 2.5f);
+    hero_.STRLoss(static_cast<float>(hero_.MaxSTR()), 2.5f);
     hero_.RoleAction(RoleActions::Interrupt_Holding);
     hero_.CreatePhantom(hero::kCyan, 0.4f);
     hero_.FaceStick();
@@ -58,7 +58,7 @@ void CounterStrike::Release() {
     ray1 = {Main_Combat::DashAttack::OriginPoint(&hero_), Vec3(hero_.Forward(), 0)};
     const auto hit = FindOpponent();
     AI = hit ? hit->object->Root().Get<CombatModule>() : nullptr;
-    if (!AI || !AI->_rigidbody2D) {
+    if (!hit || !AI || !AI->_rigidbody2D) {
         hero_.CrossFadeInFixedTime(hero::kCounterStrike, 0, true);
         hero_._weapon->SetActive(Main_Combat::破招攻击, true);
         hero_.AddForece(Main::Attack_Max, hero_.direction_Right(), AddType::Attack);
@@ -67,7 +67,7 @@ void CounterStrike::Release() {
 
     hitInfo = *hit;
     hitType = HitType::空;
-    hero_.STRLoss(hero_.MaxSTR(), CombatModule::kHalveWait);
+    hero_.STRLoss(static_cast<float>(hero_.MaxSTR()), CombatModule::kHalveWait);
     hero_._weapon->SetActive(Main_Combat::破招攻击, true);
     hero_.AddForece(*AI->_rigidbody2D, 0, hero_.direction_Right(), AddType::Attack);
     action1 = hero_.Event_Animation().Subscribe([this](int clipEvent) { Hear(clipEvent); });

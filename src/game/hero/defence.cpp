@@ -79,7 +79,8 @@ bool Main_Combat::IsGuarding(bool perfect) const {
 }
 
 void Main_Combat::TireAttacker(const HitData_Enemy& value) const {
-    if (auto* attacker = value.AttackerAs<CombatModule>()) attacker->STRLoss(ATK(), kAttackerWaitSeconds);
+    if (auto* attacker = value.AttackerAs<CombatModule>())
+        attacker->STRLoss(static_cast<float>(ATK()), kAttackerWaitSeconds);
 }
 
 /// The blow meets the hero's own swing: a normal one clashes, anything heavier breaks through.
@@ -93,7 +94,8 @@ HitType Main_Combat::MeetWithBlade(const Guard& guard) {
 
 HitType Main_Combat::ResolveGuard(const Guard& guard) {
     if (!onDefense) {
-        if (shakeSworldTime <= kQuickPressSeconds) STRLoss(-(guard.value.attack + ATK()), kHalveWait);
+        if (shakeSworldTime <= kQuickPressSeconds)
+            STRLoss(-(guard.value.attack + static_cast<float>(ATK())), kHalveWait);
         RoleAction(RoleActions::ReliefForce, guard.value);
         return GuardReply(guard, hero::kGuardRelease);
     }
@@ -114,14 +116,14 @@ std::optional<HitType> Main_Combat::RewardPerfectGuard(const Guard& guard) {
     if (!enemy || !attacker) return std::nullopt;
     TireAttacker(value);
 
-    if (attacker->HP / MaxHP() <= currentPlayerAttributes.killLine) {
+    if (attacker->HP / static_cast<float>(MaxHP()) <= currentPlayerAttributes.killLine) {
         enemy->Interrupt(kBreakPush);
         Executions.at(1).Initialization(*this, *attacker, true);
         return GuardReply(guard, hero::kGuardImpact);
     }
-    if (attacker->STR / MaxSTR() >= kBreakBelowShare) return std::nullopt;
+    if (attacker->STR / static_cast<float>(MaxSTR()) >= kBreakBelowShare) return std::nullopt;
 
-    STRLoss(-MaxSTR(), kClearWait);
+    STRLoss(static_cast<float>(-MaxSTR()), kClearWait);
     enemy->Interrupt(kBreakPush);
     _weapon->Hit_VFX(HitType::破招, value.hitData.position_HitPoint, {0, 0, value.hitData.angle()});
     Main::CurvesTime(1, true, Main::kSlowMotionCurve);
@@ -211,7 +213,7 @@ void Main_Combat::Death() {
 void Main_Combat::DeathAfterInitialization() {
     _input->PlayeMainState();
     isDeath = false;
-    HPLoss(-MaxHP());
+    HPLoss(static_cast<float>(-MaxHP()));
 }
 
 }  // namespace thornveil

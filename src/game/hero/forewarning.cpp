@@ -41,7 +41,7 @@ private:
 
         hero_.inForewarning = true;
         Hud::UIEvent(kForewarningSound);
-        hero_.STRLoss(std::trunc(hero_.MaxSTR() * 0.25f), 1);
+        hero_.STRLoss(std::trunc(static_cast<float>(hero_.MaxSTR()) * 0.25f), 1);
         buttons_ = Main::GetInput().Event_Button.Subscribe([this](Key key, const ActionContext& context) {
             if (context.phase == ActionPhase::Started) Answer(key);
         });
@@ -108,7 +108,7 @@ private:
             hero_.BackDodge(value.position(), std::abs(value.position().x - hero_.position().x), true);
         }
         PassThroughAttacker(true);
-        hero_.STRLoss(std::trunc(hero_.MaxSTR() / 3.5f), 1.5f);
+        hero_.STRLoss(std::trunc(static_cast<float>(hero_.MaxSTR()) / 3.5f), 1.5f);
     }
 
     /// Lets the blow land after all, sweeping over everything that it has covered since the warning.

@@ -39,7 +39,7 @@ void Main_Input::BlendRun() {
 void Main_Input::Run() {
     ChangeDirection();
     if (axisMovement.x == 0) return;
-    const float speed = std::max(std::abs(moving), 0.5f) * moveSpeed() * (_combat->onDefense ? 1 : 2);
+    const float speed = std::max(std::abs(moving), 0.5f) * moveSpeed() * (_combat->onDefense ? 1.0f : 2.0f);
     const Vec2 velocity = _rigidbody2D->Velocity();
     if (std::abs(velocity.x) < speed) _rigidbody2D->SetVelocity({std::copysign(speed, axisMovement.x), velocity.y});
 }

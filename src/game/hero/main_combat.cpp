@@ -69,7 +69,7 @@ void Main_Combat::Update() {
 
     attackSpeed = hit_Time > 0 ? hit_Retard : MoveTowards(attackSpeed, 1, kHitStopRecoveryPerSecond * frame);
     if (recovery_Wait_STR < 0) {
-        const float full = MaxSTR();
+        const auto full = static_cast<float>(MaxSTR());
 
         STR = MoveTowards(STR, full, frame * (std::abs(full - STR) + ShareOfSTR(5)));
     }

@@ -167,7 +167,7 @@ private:
     void ShakeToward(Vec3 point, float strength, shakeMode mode) const;
     Vec2 StickOrForward() const { return StickAtRest() ? Forward() : Stick(); }
     /// A whole-number part of the endurance gauge.
-    float ShareOfSTR(int parts) const { return std::div(MaxSTR(), parts).quot; }
+    float ShareOfSTR(int parts) const { return static_cast<float>(std::div(MaxSTR(), parts).quot); }
 
     void OpenGuardWindow();
     void Lunge(float factor);

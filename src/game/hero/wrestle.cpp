@@ -81,7 +81,7 @@ private:
         if (link->time < WrestleLink::Wait) {
             hero_.STRLoss(-attackData.attack, CombatModule::kHalveWait);
         } else if (won) {
-            hero_.STRLoss(-hero_.MaxSTR(), CombatModule::kClearWait);
+            hero_.STRLoss(static_cast<float>(-hero_.MaxSTR()), CombatModule::kClearWait);
             hero_.RoleAction(RoleActions::BreakTargetAttack, Ref(attackData.AttackerAs<CombatModule>()));
         }
         hero_.AddForece(1, !hero_.direction_Right(), Main_Combat::AddType::Dash);

@@ -73,6 +73,7 @@ void Console::FitToText() {
 }
 
 void Console::Execute_instruction(const InputField& field) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the command may change the field.
     const std::string line = field.Value();
     if (line == kClearView) {
         text->text.clear();

@@ -62,7 +62,9 @@ Routine IntroductionBox::Erase() {
     std::string& text = _text_Narration->text;
     for (float due = 0; !text.empty(); co_await NextFrame()) {
         FollowText();
-        for (due += Time().DeltaTime(); due >= kEraseSeconds; due -= kEraseSeconds) {
+        due += Time().DeltaTime();
+        while (due >= kEraseSeconds) {
+            due -= kEraseSeconds;
             const std::u16string units = ToUtf16(text);
             const int kept = std::clamp(static_cast<int>(units.size()) - kErasedAtOnce, 0, kLongestWhileErasing);
             text = ToUtf8(units.substr(0, kept));

@@ -22,6 +22,10 @@ class IAutoFillText : public ITypingPace {
 public:
     /// The owner as the end callback receives it.
     virtual T& value() = 0;
+
+private:
+    friend T;
+    IAutoFillText() = default;
 };
 
 }  // namespace thornveil

@@ -1,8 +1,9 @@
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 
 #include <nlohmann/json.hpp>
+
+#include "tool_main.hpp"
 
 namespace {
 
@@ -20,15 +21,7 @@ void Bake(const std::filesystem::path& source, const std::filesystem::path& targ
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: bake_data SOURCE TARGET\n";
-        return 2;
-    }
-    try {
-        Bake(argv[1], argv[2]);
-        return 0;
-    } catch (const std::exception& error) {
-        std::cerr << argv[1] << ": " << error.what() << '\n';
-        return 1;
-    }
+    using namespace thornveil::bake;
+    if (argc != 3) return Usage("bake_data SOURCE TARGET");
+    return Run([&] { Bake(argv[1], argv[2]); }, argv[1]);
 }

@@ -1,8 +1,7 @@
-#include <iostream>
-
 #include "body.hpp"
 #include "gltf/write_model.hpp"
 #include "motion/clip_book.hpp"
+#include "tool_main.hpp"
 
 namespace thornveil::bake {
 namespace {
@@ -21,15 +20,7 @@ void BakeFighter(const std::filesystem::path& folder, const std::filesystem::pat
 }  // namespace thornveil::bake
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: bake_fighter FOLDER MODEL.glb\n";
-        return 2;
-    }
-    try {
-        thornveil::bake::BakeFighter(argv[1], argv[2]);
-        return 0;
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        return 1;
-    }
+    using namespace thornveil::bake;
+    if (argc != 3) return Usage("bake_fighter FOLDER MODEL.glb");
+    return Run([&] { BakeFighter(argv[1], argv[2]); });
 }

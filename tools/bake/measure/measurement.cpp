@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 
 #include <nlohmann/json.hpp>
 
@@ -11,20 +10,11 @@
 namespace thornveil::bake {
 
 int Measure(const std::string& bakedAssets, const std::function<void()>& work) {
-    try {
+    return Run([&] {
         const Subscription echo = Log::EchoToStderr();
         Engine engine({.assetFolder = bakedAssets});
         work();
-        return 0;
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        return 1;
-    }
-}
-
-int Usage(const std::string& line) {
-    std::cerr << "usage: " << line << '\n';
-    return 2;
+    });
 }
 
 double Rounded(float value) {

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "tool_main.hpp"
+
 namespace thornveil::bake {
 
 using Table = nlohmann::ordered_json;
@@ -12,9 +14,6 @@ using Table = nlohmann::ordered_json;
 /// Runs `work` in an engine over the baked assets, and answers the exit code: 1, with the reason on stderr, if it
 /// throws.
 int Measure(const std::string& bakedAssets, const std::function<void()>& work);
-
-/// Prints the line and answers the exit code.
-int Usage(const std::string& line);
 
 /// To four decimals, which keeps the files short.
 double Rounded(float value);

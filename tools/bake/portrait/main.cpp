@@ -1,6 +1,5 @@
-#include <iostream>
-
 #include "shading.hpp"
+#include "tool_main.hpp"
 
 namespace thornveil::bake {
 namespace {
@@ -56,15 +55,7 @@ Picture Portrait(const Body& body) {
 }  // namespace thornveil::bake
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: bake_portrait FOLDER PICTURE.png\n";
-        return 2;
-    }
-    try {
-        thornveil::bake::Portrait(thornveil::bake::BuildBody(argv[1])).SavePng(argv[2]);
-        return 0;
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        return 1;
-    }
+    using namespace thornveil::bake;
+    if (argc != 3) return Usage("bake_portrait FOLDER PICTURE.png");
+    return Run([&] { Portrait(BuildBody(argv[1])).SavePng(argv[2]); });
 }

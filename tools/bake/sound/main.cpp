@@ -1,8 +1,8 @@
 #include <array>
-#include <iostream>
 
 #include "recipe.hpp"
 #include "score.hpp"
+#include "tool_main.hpp"
 #include "wav.hpp"
 
 namespace thornveil::bake {
@@ -42,15 +42,7 @@ void Bake(std::string_view kind, const path& workshop, const path& source, const
 }  // namespace thornveil::bake
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::cerr << "usage: bake_sound effects|music WORKSHOP SOURCE FOLDER\n";
-        return 2;
-    }
-    try {
-        thornveil::bake::Bake(argv[1], argv[2], argv[3], argv[4]);
-        return 0;
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        return 1;
-    }
+    using namespace thornveil::bake;
+    if (argc != 5) return Usage("bake_sound effects|music WORKSHOP SOURCE FOLDER");
+    return Run([&] { Bake(argv[1], argv[2], argv[3], argv[4]); });
 }

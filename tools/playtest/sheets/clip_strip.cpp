@@ -77,7 +77,7 @@ Page DrawClipStrip(Studio& studio, const Clip& clip) {
     const glm::ivec2 cell{kSheetWidth / columns, area.Size().y * kPixelsPerUnit};
     studio.Aim(area.Centre(), cell, kPixelsPerUnit);
 
-    const auto moments = survey.ChooseMoments(static_cast<size_t>(rows * columns));
+    const auto moments = survey.ChooseMoments(static_cast<size_t>(rows) * columns);
     Page strip(kSheetWidth, kHeaderHeight + rows * cell.y, kInk);
     DrawHeader(strip, clip, moments);
     studio.Rewind(clip);

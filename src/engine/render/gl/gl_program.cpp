@@ -27,7 +27,7 @@ std::string Complaints(GLuint program) {
     glGetAttachedShaders(program, stages.size(), nullptr, stages.data());
     for (const GLuint stage : stages) {
         glGetShaderInfoLog(stage, text.size(), nullptr, text.data());
-        complaints = text.data() + complaints;
+        complaints.insert(0, text.data());
     }
     return complaints;
 }

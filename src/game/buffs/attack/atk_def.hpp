@@ -21,8 +21,6 @@ public:
         attributes.ATK += static_cast<int>(Value(value) * baseAttributes[AttributesType::ATK]);
         attributes.DEF += static_cast<int>(Value(value) * baseAttributes[AttributesType::DEF]);
     }
-    void UpdateCharacterAttributes_After(Attributes_Characters /*baseAttributes*/,
-                                         Attributes_Characters& /*attributes*/) override {}
 
 private:
     void OnStart() override { _target->UpdateCharacterAttributes(); }

@@ -17,8 +17,6 @@ public:
 
     void UpdateCharacterAttributes_Before(Attributes_Characters baseAttributes,
                                           Attributes_Characters& attributes) override;
-    void UpdateCharacterAttributes_After(Attributes_Characters /*baseAttributes*/,
-                                         Attributes_Characters& /*attributes*/) override {}
 
 private:
     void OnStart() override;

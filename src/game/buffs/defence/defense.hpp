@@ -22,8 +22,6 @@ public:
     void UpdateCharacterAttributes(Attributes_Player baseAttributes, Attributes_Player& attributes) override;
     void UpdateCharacterAttributes_Before(Attributes_Characters baseAttributes,
                                           Attributes_Characters& attributes) override;
-    void UpdateCharacterAttributes_After(Attributes_Characters /*baseAttributes*/,
-                                         Attributes_Characters& /*attributes*/) override {}
 
 private:
     void OnStart() override;

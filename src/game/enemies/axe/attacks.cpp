@@ -94,7 +94,7 @@ Routine Enemy_Axe_A::SpecialAttack_C() {
     _weapon->Disarm();
     _weapon->GetDetectionObject<Weapon_A>()->_trailFX->Clear();
 
-    const float q = GetTargetPosition((onRight() ? -2 : 2) * attackRange_Average);
+    const float q = GetTargetPosition((onRight() ? -2.0f : 2.0f) * attackRange_Average);
     getHurtLevel = 二级;
     co_await Dash(std::abs(q - position().x) + 1, 0.5f, IsAhead(q) ? kForward : kBackward);
     direction_Right(targetPosition().x > q);

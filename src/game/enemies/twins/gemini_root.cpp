@@ -78,7 +78,7 @@ Routine GeminiRoot::PositionJudgement() {
 
         if (Rng().Chance(kSameRolesChance)) continue;
         std::swap(A, B);
-        if (SpendDash(B)) co_await Order(*B, GiveWay(*B));
+        if (SpendDash(B)) co_await Order(*B, GiveWay(B));
     }
 }
 
@@ -96,7 +96,7 @@ Routine GeminiRoot::Support() {
     } else if (SpendDash(B)) {
         constexpr std::array moves{Outflank, Feint, Reposition};
         const int draw = Rng().Range(0, kSupportDraws);
-        if (draw < std::ssize(moves)) co_await Order(*B, moves[draw](*B));
+        if (draw < std::ssize(moves)) co_await Order(*B, moves[draw](B));
     }
     co_await NextFrame();
 }

@@ -13,11 +13,6 @@ constexpr float kBorderLean = 0.8f;
 /// The indices of a loft's points, by row and then by column. A closed row ends with its first point again.
 using Grid = std::vector<std::vector<int>>;
 
-template <class T>
-T CatmullRom(T a, T b, T c, T d, float t) {
-    return b + 0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a)));
-}
-
 std::vector<Ring> Rows(const Loft& loft) {
     const int last = static_cast<int>(loft.rings.size()) - 1;
     std::vector<Ring> rows;

@@ -54,7 +54,7 @@ Anchor ReadRings(BodyEntry& entry, const Workbench& bench, Vec3 colour, Loft& lo
         ring.colour = colour;
         ring.weights = anchor.weights;
     }
-    if (loft.rings.size() < 2) entry.head.Fail("needs two rings or more");
+    if (!origin || loft.rings.size() < 2) entry.head.Fail("needs two rings or more");
     return *origin;
 }
 

@@ -28,6 +28,7 @@ Vec4 Mirrored(const Quat& rotation) {
 template <typename Value>
 auto Mirrored(const std::vector<Value>& values) {
     std::vector<decltype(Mirrored(Value{}))> mirrored;
+    mirrored.reserve(values.size());
     for (const Value& value : values) mirrored.push_back(Mirrored(value));
     return mirrored;
 }
