@@ -180,6 +180,7 @@ Box_Dialog& AutomaticDialoging::GetBox() const {
 }
 
 void AutomaticDialoging::Dispose() {
+    if (std::exchange(disposedValue, true)) return;
     routine_.Stop();
     Action = nullptr;
     if (_box_Dialog) std::exchange(_box_Dialog, nullptr)->Dispose();

@@ -73,6 +73,7 @@ private:
     float readingTime_ = 0;  ///< The last that any bubble reported.
     std::map<std::string, Ref<Object>> _targets;
     RoutineHandle routine_;
+    bool disposedValue = false;
 };
 
 }  // namespace thornveil

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/ui/input_field.hpp"
 #include "game/text/command_registry.hpp"
 
@@ -15,7 +17,7 @@ public:
     Ref<UiRect> rect;  ///< Holds `text`, and is as high as it.
     bool Unseal = false;
     Ref<InputField> inputField;
-    int red = 10;               ///< Each error takes one, and at 0 the view takes nothing more.
+    std::uint8_t red = 10;      ///< Each error takes one, and at 0 the view takes nothing more.
     CommandValue storedObjcet;  ///< What commands run on.
 
     /// Unlocked, for the rest of the run.
