@@ -22,7 +22,7 @@ void BuildSpeedButton(Object& canvas) {
 }
 
 void BuildNarrationBox(Object& canvas) {
-    const Vec2 atRest{720, 150};
+    const Vec2 atRest{720, 140};
     Object& object = Box(canvas, "Narration", At(kTop, {0, 0}, atRest)).Owner();
     // The ink hangs from above the screen, so that only its lower edge is torn.
     Brush(object, "panel", {kBottomLeft, kTopRight, kBottom, {0, 0}, {0, 96}});
@@ -31,9 +31,9 @@ void BuildNarrationBox(Object& canvas) {
     auto& box = object.Add<IntroductionBox>();
     box.rect = object.Get<UiRect>();
     box.size_Normal = atRest;
-    box.size_Filling = {1160, 150};
+    box.size_Filling = {1160, 176};
     box._text_TimeAndPlace = Label(object, "", Around(kTop, {0, -48}, {0, 0}), 38, kGold);
-    box._text_Narration = Paragraph(object, "", At(kTop, {0, -110}, {980, 0}), 37);
+    box._text_Narration = Paragraph(object, "", At(kTop, {0, -110}, {980, 0}), 34);
     box._text_Narration->richText = false;
     Resources::Load<Material>("Material/UI/Text_Noise");
 }

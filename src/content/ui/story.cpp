@@ -15,13 +15,12 @@ using namespace kit;
 void BuildBubble(Object& root) {
     constexpr float kLift = 0.42f;  // clears a hat or a helm
     constexpr float kArtPixelsPerUnit = 200;
-    const Color ink = kInk.WithAlpha(0.92f);
     PlaceObject(root, At(kCentre, {0, 0}, {0, 0}));
-    Brush(root, "diamond", Around(kBottom, {0, kLift - 0.06f}, {0.26f, 0.36f}), kInk);
-    Image& backing = Brush(root, "patch", {kBottomLeft, kTopRight, kCentre, {0, kLift}, {0.36f, 0.2f}}, ink);
+    Brush(root, "diamond", Around(kBottom, {0, kLift - 0.06f}, {0.4f, 0.4f}), kInk);
+    Image& backing = Brush(root, "patch", {kBottomLeft, kTopRight, kCentre, {0, kLift}, {0.36f, 0.2f}}, kInk);
     backing.pixelsPerUnitMultiplier = kArtPixelsPerUnit;
 
-    Text& text = Paragraph(root, "", At(kTopLeft, {0.05f, kLift - 0.05f}, {460, 0}), 27, kWhite);
+    Text& text = Paragraph(root, "", At(kTopLeft, {0.05f, kLift - 0.05f}, {540, 0}), 27, kWhite);
     text.Owner().SetLocalScale(Vec3(0.01f));
     text.richText = false;
     root.Add<Box_Dialog>()._text = text;
