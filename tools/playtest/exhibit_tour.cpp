@@ -55,7 +55,7 @@ void ExhibitTour::Words() {
 /// After the first exchanges the twins are left one blow from their end, so that the visit is short.
 void ExhibitTour::Twins() {
     session_.Click("Twins");
-    Await("a twin's blow", [] { return Session::Hero().HP < Session::Hero().MaxHP(); });
+    Await("a twin's blow", [] { return Session::Hero().HP < static_cast<float>(Session::Hero().MaxHP()); });
     look_("twins");
     const auto bot = Bot::Make("masher", 1);
     Await("the end of the twins' fight", [&] {

@@ -45,10 +45,12 @@ private:
 
     /// Cloth and particles move only in frames that are drawn.
     void Watch(float seconds, Bot* bot = nullptr) {
-        for (float shown = 0; shown < seconds; shown += session_.FrameSeconds()) {
+        float shown = 0;
+        while (shown < seconds) {
             if (bot) bot->Play(*Session::Opponent());
             session_.Frame();
             surface_.Draw();
+            shown += session_.FrameSeconds();
         }
     }
 

@@ -12,10 +12,11 @@ std::optional<std::string> ReadWholeFile(const std::string& file) {
 
     std::string content;
     std::array<char, 1 << 16> block;
-    while (const std::size_t count = std::fread(block.data(), 1, block.size(), stream.get())) {
+    while (std::feof(stream.get()) == 0) {
+        const std::size_t count = std::fread(block.data(), 1, block.size(), stream.get());
+        if (std::ferror(stream.get()) != 0) return std::nullopt;
         content.append(block.data(), count);
     }
-    if (std::ferror(stream.get()) != 0) return std::nullopt;
     return content;
 }
 

@@ -52,8 +52,10 @@ std::vector<FigureTile> PackFigures(std::span<const Figure> figures, const View&
     std::vector<FigureTile> tiles;
     for (const Figure& figure : figures) tiles.push_back(Measure(figure, view));
 
-    for (float detail = 1; detail >= kLeastDetail; detail *= kShrinkStep) {
+    float detail = 1;
+    while (detail >= kLeastDetail) {
         if (auto shelved = Shelve(tiles, detail, atlasSize)) return std::move(*shelved);
+        detail *= kShrinkStep;
     }
     return {};
 }

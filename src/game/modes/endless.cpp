@@ -54,7 +54,7 @@ Routine UI_Training::EndlessRun() {
     int killQuantity = 0;
     std::vector<int> queue;
     for (bool run = true;;) {
-        co_await DetectionDeath(killQuantity, run);
+        co_await DetectionDeath(killQuantity, &run);
         if (!run) break;
         ++killQuantity;
         co_await buffChoice.CardSelection();
@@ -66,11 +66,11 @@ Routine UI_Training::EndlessRun() {
     enemy_Selectors.root->SetActive(false);
 }
 
-Routine UI_Training::DetectionDeath(int killQuantity, bool& run) {
+Routine UI_Training::DetectionDeath(int killQuantity, bool* run) {
     const Main_Combat& hero = Main::GetCombat();
     co_await FramesWhile([&] { return !hero.isDeath && !target->isDeath; });
-    run = !hero.isDeath;
-    if (run) {
+    *run = !hero.isDeath;
+    if (*run) {
         co_await Seconds(kSecondsAfterKill);
     } else {
         co_await Defeat(fmt::format("斩杀 X﹏X: {0}", killQuantity) + (killQuantity != 0 ? "!" : "?"));  // "Slain".

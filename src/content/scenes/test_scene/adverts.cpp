@@ -11,43 +11,43 @@ namespace {
 
 /// Shows an advert until it is skipped, fails, or gives its `last` result.
 template <class Advert>
-Routine Watch(Exhibit& exhibit, typename Advert::Code last) {
+Routine Watch(Ref<Exhibit> exhibit, typename Advert::Code last) {
     using Code = typename Advert::Code;
     const auto ending = std::make_shared<std::optional<Code>>();  // The advert outlives this routine.
     Advert::Create()->Initialization([ending, last](Code code) {
         if (code == last || code == Code::Skip || code == Code::Error) *ending = code;
     });
     co_await FramesWhile([&] { return !*ending; });
-    exhibit.Say(*ending == last         ? "The advert was watched to its end"
-                : *ending == Code::Skip ? "The advert was skipped"
-                                        : "The advert could not be shown");
+    exhibit->Say(*ending == last         ? "The advert was watched to its end"
+                 : *ending == Code::Skip ? "The advert was skipped"
+                                         : "The advert could not be shown");
     co_await Seconds(kLookSeconds);
 }
 
-Routine OfferCards(Exhibit& exhibit, BuffChoice::GetAll offer) {
+Routine OfferCards(Ref<Exhibit> exhibit, BuffChoice::GetAll offer) {
     BuffChoice choice;
     choice.spriteEffects = BuffSigns();
     choice.getAllCode = offer;
     co_await choice.CardSelection();
-    exhibit.Say(choice.getAllCode == offer ? "Not every card was taken" : "Every card was taken");
+    exhibit->Say(choice.getAllCode == offer ? "Not every card was taken" : "Every card was taken");
     co_await Seconds(kLookSeconds);
 }
 
 }  // namespace
 
-Routine Splash(Exhibit& exhibit) {
+Routine Splash(Ref<Exhibit> exhibit) {
     return Watch<TapAd_SplashAd>(exhibit, TapAd_SplashAd::Code::TimeOver);
 }
 
-Routine RewardVideo(Exhibit& exhibit) {
+Routine RewardVideo(Ref<Exhibit> exhibit) {
     return Watch<TapAd_RewardVideoAd>(exhibit, TapAd_RewardVideoAd::Code::Close);
 }
 
-Routine CardsForAdvert(Exhibit& exhibit) {
+Routine CardsForAdvert(Ref<Exhibit> exhibit) {
     return OfferCards(exhibit, BuffChoice::GetAll::ForAdvert);
 }
 
-Routine FreeCards(Exhibit& exhibit) {
+Routine FreeCards(Ref<Exhibit> exhibit) {
     return OfferCards(exhibit, BuffChoice::GetAll::Free);
 }
 

@@ -11,7 +11,7 @@ namespace thornveil {
 class Exhibit : public Component {
 public:
     /// What an exhibit does, from its opening to its end.
-    using Script = Routine (*)(Exhibit&);
+    using Script = Routine (*)(Ref<Exhibit>);
 
     Ref<Text> caption;
 

@@ -6,28 +6,28 @@
 namespace thornveil::exhibits {
 
 // words.cpp
-Routine Quarrel(Exhibit& exhibit);
-Routine Banter(Exhibit& exhibit);
-Routine Rewriting(Exhibit& exhibit);
-Routine NameInput(Exhibit& exhibit);
+Routine Quarrel(Ref<Exhibit> exhibit);
+Routine Banter(Ref<Exhibit> exhibit);
+Routine Rewriting(Ref<Exhibit> exhibit);
+Routine NameInput(Ref<Exhibit> exhibit);
 
 // swordplay.cpp
-Routine Twins(Exhibit& exhibit);
-Routine TwoStrikes(Exhibit& exhibit);
-Routine SwordArts(Exhibit& exhibit);
-Routine Lesson(Exhibit& exhibit);
+Routine Twins(Ref<Exhibit> exhibit);
+Routine TwoStrikes(Ref<Exhibit> exhibit);
+Routine SwordArts(Ref<Exhibit> exhibit);
+Routine Lesson(Ref<Exhibit> exhibit);
 
 // world.cpp
-Routine Props(Exhibit& exhibit);
-Routine Companion(Exhibit& exhibit);
-Routine CameraMoves(Exhibit& exhibit);
-Routine Tools(Exhibit& exhibit);
+Routine Props(Ref<Exhibit> exhibit);
+Routine Companion(Ref<Exhibit> exhibit);
+Routine CameraMoves(Ref<Exhibit> exhibit);
+Routine Tools(Ref<Exhibit> exhibit);
 
 // adverts.cpp
-Routine Splash(Exhibit& exhibit);
-Routine RewardVideo(Exhibit& exhibit);
-Routine CardsForAdvert(Exhibit& exhibit);
-Routine FreeCards(Exhibit& exhibit);
+Routine Splash(Ref<Exhibit> exhibit);
+Routine RewardVideo(Ref<Exhibit> exhibit);
+Routine CardsForAdvert(Ref<Exhibit> exhibit);
+Routine FreeCards(Ref<Exhibit> exhibit);
 
 /// How long a closing remark, or a step that has no end of its own, stays.
 inline constexpr float kLookSeconds = 2.5f;

@@ -43,23 +43,25 @@ Object& BuildPen(Exhibit& exhibit) {
     return pen;
 }
 
-Routine TakeMarks(CombatModule& target) {
+Routine TakeMarks(Ref<CombatModule> target) {
     Main::GetCombat().position(kRunUpMark);
     Main::GetCombat().direction_Right(true);
-    target.position(kTargetMark);
-    target.direction_Right(true);  // With his back turned, he cannot guard.
-    target.HPLoss(-static_cast<float>(target.MaxHP()));
+    target->position(kTargetMark);
+    target->direction_Right(true);  // With his back turned, he cannot guard.
+    target->HPLoss(-static_cast<float>(target->MaxHP()));
     co_await Seconds(1);
 }
 
-Routine FlyAndCut(Main_Combat& hero) {
+Routine FlyAndCut() {
+    Main_Combat& hero = Main::GetCombat();
     hero.onAttack = true;
     hero.FlightAttack();
     co_await Seconds(kFlightSeconds);
     hero.onAttack = false;
 }
 
-Routine Flash(Main_Combat& hero) {
+Routine Flash() {
+    Main_Combat& hero = Main::GetCombat();
     hero._animator->Play("FlashStrike");
     Main::GetInput().axisMovement = hero.Forward();
     co_await Seconds(kFlashSeconds);
@@ -75,22 +77,22 @@ Routine AwaitKey(Key wanted) {
 
 }  // namespace
 
-Routine Twins(Exhibit& exhibit) {
-    auto& first = *exhibit.Cast("Twin", 3).Owner().Get<Enemy_Gemini>();
-    auto& second = *exhibit.Cast("Twin", -6).Owner().Get<Enemy_Gemini>();
-    exhibit.Say("One strikes while the other circles");
+Routine Twins(Ref<Exhibit> exhibit) {
+    auto& first = *exhibit->Cast("Twin", 3).Owner().Get<Enemy_Gemini>();
+    auto& second = *exhibit->Cast("Twin", -6).Owner().Get<Enemy_Gemini>();
+    exhibit->Say("One strikes while the other circles");
     co_await Seconds(kLookSeconds);
-    exhibit.Say("");
+    exhibit->Say("");
 
-    const auto onDeath = [self = Ref(&exhibit)](Ref<CombatModule>) {
+    const auto onDeath = [self = exhibit](Ref<CombatModule>) {
         if (self) self->Say("A twin has fallen");
     };
-    Level::Activation_Enemy(BuildPen(exhibit), onDeath, kTwinsRange, kTwinBarPercent, kFirstAttackSeconds,
+    Level::Activation_Enemy(BuildPen(*exhibit), onDeath, kTwinsRange, kTwinBarPercent, kFirstAttackSeconds,
                             {&first, &second});
     bool won = false;
-    const auto pair = std::make_shared<ZavAI::GeminiRoot>(exhibit, kTwinsRange.max, kTwinsRange.min, first, second,
+    const auto pair = std::make_shared<ZavAI::GeminiRoot>(*exhibit, kTwinsRange.max, kTwinsRange.min, first, second,
                                                           [&] { won = true; });
-    exhibit.OnClosing([pair] {
+    exhibit->OnClosing([pair] {
         pair->Dispose();
         Main_Canvas::_main()->DisablingBloodStrips();
         Main_Camera::SwitchingBGM(Main_Camera::kCampMusic, kMusicFadeSeconds);
@@ -98,33 +100,33 @@ Routine Twins(Exhibit& exhibit) {
 
     co_await FramesWhile([&] { return !won && !Main::GetCombat().isDeath; });
     pair->StopThreed();
-    exhibit.Say(won ? "Both have fallen" : "The twins have won");
+    exhibit->Say(won ? "Both have fallen" : "The twins have won");
     co_await Seconds(kLookSeconds);
 }
 
-Routine TwoStrikes(Exhibit& exhibit) {
-    CombatModule& target = exhibit.Cast("Traitor", kTargetMark.x);
+Routine TwoStrikes(Ref<Exhibit> exhibit) {
+    CombatModule& target = exhibit->Cast("Traitor", kTargetMark.x);
     Main::GetCombat().fight(true);
-    exhibit.Say("The flying dash attack");
-    co_await TakeMarks(target);
-    co_await FlyAndCut(Main::GetCombat());
+    exhibit->Say("The flying dash attack");
+    co_await TakeMarks(&target);
+    co_await FlyAndCut();
     co_await Seconds(kLookSeconds);
 
-    exhibit.Say("The flash strike closes any gap along the stick");
-    co_await TakeMarks(target);
-    co_await Flash(Main::GetCombat());
+    exhibit->Say("The flash strike closes any gap along the stick");
+    co_await TakeMarks(&target);
+    co_await Flash();
     co_await Seconds(kLookSeconds);
 }
 
-Routine SwordArts(Exhibit& exhibit) {
-    Object& window = exhibit.Adopt(BuildSkillWindow(*Main_Canvas::_main()).Owner());
+Routine SwordArts(Ref<Exhibit> exhibit) {
+    Object& window = exhibit->Adopt(BuildSkillWindow(*Main_Canvas::_main()).Owner());
     window.SetActive(true);
     co_await FramesWhile([&] { return window.IsActive(); });
 }
 
-Routine Lesson(Exhibit& exhibit) {
+Routine Lesson(Ref<Exhibit> exhibit) {
     UI_Tutorials& panel = *Main_Canvas::_main()->_tutorials;
-    exhibit.OnClosing([&panel] { panel.Owner().SetActive(false); });
+    exhibit->OnClosing([&panel] { panel.Owner().SetActive(false); });
     Main::GetCombat().fight(true);
     Main_Input::control(true);
     Main_Camera::_main()->UpdateTarget(Main::GetTransform());

@@ -47,7 +47,7 @@ void TestGround::Open(Exhibit::Script script, bool modal) {
 }
 
 Routine TestGround::Show(Exhibit::Script script) {
-    co_await script(*exhibit_);
+    co_await script(exhibit_);
     Leave();
 }
 

@@ -15,41 +15,43 @@ constexpr float kFirstWordSeconds = 0.6f;
 constexpr float kBanterGapSeconds = 0.8f;
 
 /// Plays the dialogue that `start` makes from its end callback.
-Routine Converse(Exhibit& exhibit, std::function<std::shared_ptr<AutomaticDialoging>(AutomaticDialoging::End)> start) {
+Routine Converse(Ref<Exhibit> exhibit,
+                 std::function<std::shared_ptr<AutomaticDialoging>(AutomaticDialoging::End)> start) {
     bool talking = true;
-    exhibit.OnClosing([dialogue = start([&](AutomaticDialoging&) { talking = false; })] { dialogue->Dispose(); });
+    exhibit->OnClosing([dialogue = start([&](AutomaticDialoging&) { talking = false; })] { dialogue->Dispose(); });
     co_await FramesWhile([&] { return talking; });
 }
 
 }  // namespace
 
-Routine Quarrel(Exhibit& exhibit) {
-    exhibit.Say("Each line names its speaker");
-    exhibit.Cast("Traitor", kPartnerMark);
+Routine Quarrel(Ref<Exhibit> exhibit) {
+    exhibit->Say("Each line names its speaker");
+    exhibit->Cast("Traitor", kPartnerMark);
     co_await Converse(exhibit, [&](AutomaticDialoging::End end) {
-        return std::make_shared<AutomaticDialoging>(&exhibit, Script("Dialogue/Quarrel"), kFirstWordSeconds, end);
+        return std::make_shared<AutomaticDialoging>(exhibit.Get(), Script("Dialogue/Quarrel"), kFirstWordSeconds, end);
     });
 }
 
-Routine Banter(Exhibit& exhibit) {
-    exhibit.Say("The speakers take bare lines in turn");
+Routine Banter(Ref<Exhibit> exhibit) {
+    exhibit->Say("The speakers take bare lines in turn");
     const std::vector<Ref<Object>> speakers{Main::GetInput().head,
-                                            exhibit.Cast("Shieldbearer", kPartnerMark).Owner().FindChild("Head")};
+                                            exhibit->Cast("Shieldbearer", kPartnerMark).Owner().FindChild("Head")};
     co_await Converse(exhibit, [&](AutomaticDialoging::End end) {
-        return std::make_shared<AutomaticDialoging>(&exhibit, Script("Dialogue/Banter"), kFirstWordSeconds, end,
+        return std::make_shared<AutomaticDialoging>(exhibit.Get(), Script("Dialogue/Banter"), kFirstWordSeconds, end,
                                                     kBanterGapSeconds, speakers);
     });
 }
 
-Routine Rewriting(Exhibit& exhibit) {
-    exhibit.Say("One line is written over another");
-    exhibit.Cast("Traitor", kPartnerMark);
+Routine Rewriting(Ref<Exhibit> exhibit) {
+    exhibit->Say("One line is written over another");
+    exhibit->Cast("Traitor", kPartnerMark);
     co_await Converse(exhibit, [&](AutomaticDialoging::End end) {
-        return std::make_shared<AutomaticDialoging>(&exhibit, Script("Dialogue/Slip"), kFirstWordSeconds, '#', end);
+        return std::make_shared<AutomaticDialoging>(exhibit.Get(), Script("Dialogue/Slip"), kFirstWordSeconds, '#',
+                                                    end);
     });
 }
 
-Routine NameInput(Exhibit& exhibit) {
+Routine NameInput(Ref<Exhibit> exhibit) {
     std::optional<std::string> name;
     for (std::optional<bool> sure; sure != true;) {
         name.reset();
@@ -64,7 +66,7 @@ Routine NameInput(Exhibit& exhibit) {
         PromptBox::getBox().PresentationText([&](bool yes) { sure = yes; }, "Is that your true name?", true);
         co_await FramesWhile([&] { return !sure.has_value(); });
     }
-    exhibit.Say(fmt::format("Pass, {}.", name.value_or("")));
+    exhibit->Say(fmt::format("Pass, {}.", name.value_or("")));
     co_await Seconds(kLookSeconds);
 }
 

@@ -46,15 +46,15 @@ Animator& BuildMannequin(Exhibit& exhibit, const std::string& folder, float x) {
 
 }  // namespace
 
-Routine Props(Exhibit& exhibit) {
-    exhibit.Say("Carry a load to the plate. The switch sends both back");
-    exhibit.Owner().Add<PropYard>();
+Routine Props(Ref<Exhibit> exhibit) {
+    exhibit->Say("Carry a load to the plate. The switch sends both back");
+    exhibit->Owner().Add<PropYard>();
     LetHeroWalk();
     co_await FramesWhile([] { return true; });  // It is played with until it is left.
 }
 
-Routine Companion(Exhibit& exhibit) {
-    Elfin& elfin = BuildCompanion(exhibit);
+Routine Companion(Ref<Exhibit> exhibit) {
+    Elfin& elfin = BuildCompanion(*exhibit);
     Object* chest = Main::GetCombat().datumPosition;
     LetHeroWalk();
     bool moving = false;
@@ -64,29 +64,29 @@ Routine Companion(Exhibit& exhibit) {
         return FramesWhile([&] { return moving; });
     };
 
-    exhibit.Say("It glides to a point");
+    exhibit->Say("It glides to a point");
     elfin.MovingPosition(Main::Position() + Vec3(1.2f, 2, 0), 3, arrive);
     co_await arrival();
-    exhibit.Say("It hovers about the hero");
+    exhibit->Say("It hovers about the hero");
     elfin.MoveFreely();
     co_await Seconds(2 * kLookSeconds);
-    exhibit.Say("It circles him");
+    exhibit->Say("It circles him");
     elfin.TurnAround(chest, {}, 3, 1.3f, 1.1f, true, arrive);
     co_await arrival();
-    exhibit.Say("It rises, swaying");
+    exhibit->Say("It rises, swaying");
     elfin.FloatDown(3, 1.6f);
     co_await Seconds(kLookSeconds);
-    exhibit.Say("It comes down to his level");
+    exhibit->Say("It comes down to his level");
     co_await elfin.Relative(elfin.Owner().Position(), {});
-    exhibit.Say("It orbits a point beside him");
+    exhibit->Say("It orbits a point beside him");
     elfin.FollowTarget(chest, {-1.2f, 0.9f, 0}, 4);
     co_await Seconds(2 * kLookSeconds);
-    exhibit.Say("It trails behind when he runs");
+    exhibit->Say("It trails behind when he runs");
     elfin.FollowTarget(chest);
     co_await Seconds(2 * kLookSeconds);
 }
 
-Routine CameraMoves(Exhibit& exhibit) {
+Routine CameraMoves(Ref<Exhibit> exhibit) {
     Main_Camera& rig = *Main_Camera::_main();
     Renderer& sky = *FindObject("sky")->Get<Renderer>();
     const auto restore = [&rig, &sky] {
@@ -95,51 +95,53 @@ Routine CameraMoves(Exhibit& exhibit) {
         rig.SetAngle(Vec3(0));
         Main_Camera::SetColor(kCampMist, 1);
     };
-    exhibit.OnClosing(restore);
+    exhibit->OnClosing(restore);
 
-    exhibit.Say("The rig glides to a point");
+    exhibit->Say("The rig glides to a point");
     rig.UpdateTarget(Main::Position());
     co_await Seconds(kCameraMoveSeconds);
-    exhibit.Say("The camera moves in");
+    exhibit->Say("The camera moves in");
     rig.SetPosition({0, 1.4f, -24});
     co_await Seconds(kCameraMoveSeconds);
-    exhibit.Say("It leans");
+    exhibit->Say("It leans");
     rig.SetAngle({0, 0, 3});
     co_await Seconds(kCameraMoveSeconds);
-    exhibit.Say("The background fades to another colour");
+    exhibit->Say("The background fades to another colour");
     sky.SetEnabled(false);  // It would hide the background.
     Main_Camera::SetColor(Color::FromHex(0x7a2a2c), 1);
     co_await Seconds(kCameraMoveSeconds);
-    exhibit.Say("It goes back, and shakes");
+    exhibit->Say("It goes back, and shakes");
     restore();
     co_await Seconds(kCameraMoveSeconds);
     Main_Camera::Shake({1, 0.5f}, ShakeData{.Enlarge = 0.6f, .Speed = 0.6f, .RecoverySpeed = 14}, true);
     co_await Seconds(kCameraMoveSeconds);
 }
 
-Routine Tools(Exhibit& exhibit) {
-    exhibit.Say("Two pose previews, and the sign of a new level");
-    Animator& axeman = BuildMannequin(exhibit, "axe", 0.5f);
+Routine Tools(Ref<Exhibit> exhibit) {
+    exhibit->Say("Two pose previews, and the sign of a new level");
+    Animator& axeman = BuildMannequin(*exhibit, "axe", 0.5f);
     auto& bySeconds = axeman.Owner().Add<动画测试器>();
     bySeconds.clip = axeman.FindClip("攻击_0");
     bySeconds.OnValidate();
 
-    Animator& boss = BuildMannequin(exhibit, "boss", 4.5f);
+    Animator& boss = BuildMannequin(*exhibit, "boss", 4.5f);
     auto& byFraction = boss.Owner().Add<Test>();
     byFraction.animationClip = boss.FindClip("A_1");
 
-    exhibit.Owner().Add<ModifyImage>();
-    auto& sign = exhibit.Owner().Add<Test1>();
+    exhibit->Owner().Add<ModifyImage>();
+    auto& sign = exhibit->Owner().Add<Test1>();
     sign.spriteEffects = BuffSigns();
 
     for (int pass = 0; pass < 2; ++pass) {
         sign.X();
-        for (float share = 0; share < 1; share += Time().DeltaTime() / kScrubSeconds) {
+        float share = 0;
+        while (share < 1) {
             bySeconds.time = share * bySeconds.clip->length;
             bySeconds.OnValidate();
             byFraction.clipTime = share;
             byFraction.OnValidate();
             co_await NextFrame();
+            share += Time().DeltaTime() / kScrubSeconds;
         }
     }
 }
