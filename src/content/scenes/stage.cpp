@@ -46,7 +46,9 @@ void BuildCameraRig() {
     Object& object = NewObject("Main Camera");
     Object& eye = NewObject("Camera", object);
     eye.SetLocalPosition(kCameraOffset);
-    eye.Add<Camera>().backgroundColor = kCampMist;
+    auto& camera = eye.Add<Camera>();
+    camera.backgroundColor = kCampMist;
+    camera.narrowestAspect = 1.5f;  // Both fighters are whole on their marks.
     eye.Add<AudioListener>();
 
     auto& rig = object.Add<Main_Camera>();

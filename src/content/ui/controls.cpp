@@ -21,7 +21,7 @@ constexpr std::array<ActionButton, 4> kActionButtons{{
     {"Attack", "attack", 'X', 220},
     {"Dash", "dash", 'Z', 160},
     {"Guard", "guard", 'C', 176},
-    {"Phantom", "phantom", 'A', 150},
+    {"Phantom", "phantom", 'A', 128},
 }};
 
 Object& BuildJoystick(Object& panel) {
@@ -50,7 +50,6 @@ Object& BuildActionButton(Object& panel, const ActionButton& button) {
     const float size = button.diameter;
     Object& object = Brush(panel, "wash", Around(kBottomRight, {0, 0}, Vec2(size))).Owner();
     object.name = button.name;
-    object.Get<Image>()->color.a = 0.5f;  // An opponent at sword's length stands behind these.
     object.Add<OnScreenButton>(ControlPath(LetterKey(static_cast<char>(button.key - 'A' + 'a'))));
     Brush(object, "ring", Fill(), kPaper).Rectangle().tint.a = 0.75f;
     Icon(object, button.icon, At(kCentre, {0, size * 0.09f}, Vec2(size * 0.46f)));

@@ -20,8 +20,11 @@ Camera* Camera::Main() {
 
 View Camera::GetView() const {
     const Vec2 size = Screen::Size();
+    const float aspect = size.x / size.y;
+    const float shrink = aspect < narrowestAspect ? std::max(aspect, 4.0f / 3) / narrowestAspect : 1;
+    const Mat4 towardTheTop = Compose({0, 1 - shrink, 0}, Quat(1, 0, 0, 0), {shrink, shrink, 1});
     const Mat4 projection =
-        glm::perspectiveLH_NO(fieldOfView * kRadiansPerDegree, size.x / size.y, kNearestUnits, kFarthestUnits);
+        towardTheTop * glm::perspectiveLH_NO(fieldOfView * kRadiansPerDegree, aspect, kNearestUnits, kFarthestUnits);
     return {projection * glm::inverse(Compose(Owner().Position(), Owner().Rotation(), Vec3(1))), size};
 }
 

@@ -12,6 +12,8 @@ namespace thornveil {
 class Camera : public Component {
 public:
     float fieldOfView = 10;  ///< Degrees, from the bottom of the screen to the top.
+    /// A screen narrower than this, down to 4:3, shows more below instead of less at the sides.
+    float narrowestAspect = 0;
     Color backgroundColor = kBlack;
     /// While set, each frame is also drawn into this blank texture, without the overlay.
     std::shared_ptr<Texture> targetTexture;
