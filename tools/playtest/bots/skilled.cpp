@@ -6,7 +6,9 @@ namespace thornveil::playtest {
 
 namespace {
 
-constexpr float kScatterSeconds = 0.07f;  // the standard deviation of its timing
+constexpr float kScatterSeconds = 0.07f;   // the standard deviation of its timing
+constexpr float kLeadSeconds = 0.035f;     // it means to answer a blow this long before its trail shows
+constexpr float kPlanningSeconds = 0.07f;  // so that the moment of the answer does not hang on the length of a frame
 constexpr float kSameBlowProgress = 0.04f;
 constexpr float kReach = 2.3f;
 constexpr float kSafeGap = 6;
@@ -32,7 +34,9 @@ void Skilled::Learn() {
     std::vector<Blow>& blows = known_[sight_.move];
     const auto next = std::ranges::lower_bound(blows, sight_.moveProgress - kSameBlowProgress, {}, &Blow::progress);
     if (next == blows.end() || next->progress > sight_.moveProgress + kSameBlowProgress) {
-        blows.insert(next, {sight_.moveProgress, *sight_.trail});
+        // The trail began at some time between the two sights.
+        const float earliest = before_.move == sight_.move ? before_.moveProgress : sight_.moveProgress;
+        blows.insert(next, {(earliest + sight_.moveProgress) / 2, *sight_.trail});
     }
 }
 
@@ -71,7 +75,8 @@ bool Skilled::Defend() {
 
     // It allows for its own lateness, as anyone does who has learnt a rhythm.
     const auto secondsTo = [this](const Blow& blow) {
-        return (blow.progress - sight_.moveProgress) * sight_.moveSeconds - Eyes::kLatenessSeconds;
+        const auto lateness = static_cast<float>(Time().RealNow() - sight_.time);
+        return (blow.progress - sight_.moveProgress) * sight_.moveSeconds - lateness;
     };
     const auto blow = std::ranges::find_if(known->second, [&](const Blow& next) { return secondsTo(next) > -0.12f; });
     if (blow == known->second.end()) return false;
@@ -80,21 +85,24 @@ bool Skilled::Defend() {
     const float seconds = secondsTo(*blow) + plan_.error;
     if (seconds > kWarySeconds) return false;
     if (!sight_.facing) hands.Steer(sight_.gap);
-    if (seconds < 0.07f && !std::exchange(plan_.done, true)) MeetBlow(*blow);
+    if (seconds < kLeadSeconds + kPlanningSeconds && !std::exchange(plan_.done, true)) {
+        // A key goes down on the first frame after its moment, and a guard that is held must come up first.
+        MeetBlow(*blow, std::max(seconds - kLeadSeconds - Time().UnscaledDeltaTime() / 2, 0.001f));
+    }
     return true;
 }
 
-void Skilled::MeetBlow(const Blow& blow) {
+void Skilled::MeetBlow(const Blow& blow, float after) {
     const bool unblockable = blow.type == 攻击类型::破招攻击;
     if (unblockable && sight_.endurance > kDashEndurance) {
-        hands.Tap(kDashKey);
+        hands.Tap(kDashKey, after);
     } else if (unblockable || sight_.endurance < 0.3f) {
         // Dropping the guard onto the blow costs nothing, and earns nothing either.
-        hands.Hold(kGuardKey, 0.05f, 0.001f);
+        hands.Hold(kGuardKey, 0.05f, after);
     } else {
-        hands.Hold(kGuardKey, blow.type == 攻击类型::重型攻击 ? 0.55f : 0.32f, 0.001f);
+        hands.Hold(kGuardKey, blow.type == 攻击类型::重型攻击 ? 0.55f : 0.32f, after);
     }
-    committedUntil_ = Time().RealNow() + 0.3;
+    committedUntil_ = Time().RealNow() + after + 0.3;
 }
 
 /// Out of a guard: the counter strike on a tired opponent, or now and then the dash through him.

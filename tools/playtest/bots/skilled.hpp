@@ -31,7 +31,7 @@ private:
     void Learn();
     bool AnswerPrompts();
     bool Defend();
-    void MeetBlow(const Blow& blow);
+    void MeetBlow(const Blow& blow, float after);
     bool Riposte();
     void Attack();
     bool Occasionally(float timesPerSecond);
