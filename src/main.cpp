@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -8,6 +10,8 @@
 
 int main() {
     using namespace thornveil;
+    // Left alone, this threshold creeps up, and the buffers of pictures already uploaded stay in the heap for good.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     const Subscription echo = Log::EchoToStderr();
     try {
         Engine engine({.dataFolder = DefaultDataFolder(), .seed = std::random_device()()});
