@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "engine/scene/engine.hpp"
@@ -29,6 +30,15 @@ public:
 struct CurrentLevel {
     /// The level that started last.
     static Ref<Ilevel>& Main_Level() { return RunState<Ref<Ilevel>>(); }
+
+    /// The nearest place where a fighter who is set down is clear of the arena's walls.
+    static Vec2 BetweenWalls(Vec2 point) {
+        constexpr float kClearance = 0.25f;
+        const Ilevel* level = Main_Level();
+        if (!level) return point;
+        return {std::clamp(point.x, level->startLocation().x + kClearance, level->endLocation().x - kClearance),
+                point.y};
+    }
 };
 
 }  // namespace thornveil

@@ -1,5 +1,6 @@
 #include "engine/physics/physics_3d.hpp"
 #include "game/data/global_variables.hpp"
+#include "game/data/level_role.hpp"
 #include "game/data/motion.hpp"
 #include "game/hero/main.hpp"
 
@@ -127,7 +128,7 @@ void Main_Combat::FlashStrike() {
     CreatePhantom(hero::kCyan, 0);
     const Vec2 target = hit->object->Root().Position();
     direction_Right(position().x <= target.x);
-    _rigidbody2D->SetPosition(target - Forward() * kFlashArrivalGap);
+    _rigidbody2D->SetPosition(CurrentLevel::BetweenWalls(target - Forward() * kFlashArrivalGap));
 }
 
 void Main_Combat::FlightAttack() {

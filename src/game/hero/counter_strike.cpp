@@ -18,16 +18,10 @@ constexpr float kRange = 20;
 constexpr float kProbeRadius = 0.3f;
 constexpr float kArrivalGap = 1.5f;
 constexpr float kCutOverhang = 2;
-constexpr float kWallClearance = 0.25f;
 
 /// Just short of the opponent, but never inside a wall that he stands against.
 Vec2 ArrivalPoint(const Main_Combat& hero, const CombatModule& opponent) {
-    Vec2 point = Vec2(opponent.position()) - hero.Forward() * kArrivalGap;
-    if (const Ilevel* level = CurrentLevel::Main_Level()) {
-        point.x =
-            std::clamp(point.x, level->startLocation().x + kWallClearance, level->endLocation().x - kWallClearance);
-    }
-    return point;
+    return CurrentLevel::BetweenWalls(Vec2(opponent.position()) - hero.Forward() * kArrivalGap);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio.hpp"
+#include "engine/input/input.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "engine/scene/resources.hpp"
 #include "game/hero/partner.hpp"
@@ -276,6 +277,15 @@ TEST_F(HeroTest, TheActionSetFindsItsBindings) {
     Session::Press(C);
     game->Frame();
     EXPECT_FALSE(Hero().onDefense);
+}
+
+TEST_F(HeroTest, TheFlashStrikeStopsShortOfAWall) {
+    Meet(18.8f);
+    Hero().position({19.7f, 0, 0});
+    Input::Current().Push(KeyEvent{KeyCode::LeftArrow, true});
+    game->Frame();
+    Hero().Event(Main_Combat::闪现攻击);
+    EXPECT_EQ(Hero().position().x, 19.75f);
 }
 
 TEST_F(HeroTest, TheCounterStrikeCrossesTheGapAndCutsThroughTheOneItBreaks) {
