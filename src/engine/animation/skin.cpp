@@ -8,12 +8,10 @@ namespace thornveil {
 
 Skin::Skin(Rig& rig) : rig_(rig), matrices_(rig.Bones().size()) {
     const Model& model = *rig.GetModel();
-    std::vector<bool> inChain(model.bones.size());
+    const std::vector<bool> inChain = SpringBones(model);
     for (size_t i = 0; i < model.bones.size(); ++i) {
         const bool continuesChain = i > 0 && model.bones[i].parent == i - 1 && inChain[i - 1];
-        const auto& spring = model.bones[i].spring;
-        inChain[i] = continuesChain || spring;
-        if (spring && !continuesChain) chains_.emplace_back(model, i, *spring);
+        if (model.bones[i].spring && !continuesChain) chains_.emplace_back(model, i, *model.bones[i].spring);
     }
 }
 

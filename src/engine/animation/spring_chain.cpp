@@ -46,6 +46,15 @@ Vec3 WithinBend(Vec3 direction, Vec3 straight) {
 
 }  // namespace
 
+std::vector<bool> SpringBones(const Model& model) {
+    std::vector<bool> inChain(model.bones.size());
+    for (size_t i = 0; i < model.bones.size(); ++i) {
+        const bool continuesChain = i > 0 && model.bones[i].parent == i - 1 && inChain[i - 1];
+        inChain[i] = continuesChain || model.bones[i].spring;
+    }
+    return inChain;
+}
+
 SpringChain::SpringChain(const Model& model, size_t firstBone, const SpringSettings& settings)
     : settings_(settings), clock_(static_cast<double>(firstBone)) {
     // Bones are stored depth first, so a first child follows its parent directly.

@@ -7,6 +7,10 @@
 
 namespace thornveil {
 
+/// For each bone of the model, whether it belongs to a chain: a bone with spring settings and the first children below
+/// it.
+std::vector<bool> SpringBones(const Model& model);
+
 /// A scarf, a lock of hair or a coat tail: bones whose tails are simulated in the world, so that they trail.
 class SpringChain {
 public:

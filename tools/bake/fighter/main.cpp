@@ -11,8 +11,9 @@ void BakeFighter(const std::filesystem::path& folder, const std::filesystem::pat
     ClipBook book;
     book.ReadFolder(folder);
 
+    const Outline outline = OutlineOf(body);
     std::vector<BakedClip> clips;
-    for (const Timeline& timeline : book.Timelines()) clips.push_back(BakeClip(body.skeleton, timeline));
+    for (const Timeline& timeline : book.Timelines()) clips.push_back(BakeClip(body.skeleton, timeline, &outline));
     WriteModel(body, clips, target);
 }
 

@@ -11,6 +11,7 @@
 #include "playtest/commands.hpp"
 #include "playtest/sheets/clip_strip.hpp"
 #include "playtest/sheets/clip_survey.hpp"
+#include "playtest/sheets/floor_probe.hpp"
 
 namespace thornveil::playtest {
 namespace {
@@ -95,8 +96,13 @@ void DrawFighter(OffscreenSurface& surface, const std::string& fighter, const Ar
     }
 
     SheetWriter writer(stem, report["sheets"]);
+    const FloorProbe probe(*studio.GetRig().GetModel());
     for (const Clip& clip : studio.GetRig().GetModel()->clips) {
         if (fnmatch(arguments.Text("--clip", "*").c_str(), clip.name.c_str(), FNM_EXTMATCH) != 0) continue;
+        const FloorProbe::Depth depth = probe.Deepest(studio.GetRig(), clip);
+        if (depth.units > 0)
+            report["below_floor"][fighter + "/" + clip.name] = {{"units", depth.units}, {"bone", depth.bone}};
+        report["deepest_below_floor"] = std::max(report["deepest_below_floor"].get<float>(), depth.units);
         writer.Add(clip.name, DrawClipStrip(studio, clip));
     }
     writer.Flush();
@@ -112,7 +118,10 @@ Report RunSheets(const Arguments& arguments) {
     OffscreenSurface surface(1, 1);
 
     fs::create_directories(arguments.Text("DIR"));
-    Report report{{"turnarounds", Report::array()}, {"sheets", Report::object()}};
+    Report report{{"turnarounds", Report::array()},
+                  {"sheets", Report::object()},
+                  {"deepest_below_floor", 0.0f},
+                  {"below_floor", Report::object()}};
     for (const auto& fighter : arguments.Has("--fighter") ? std::set{arguments.Text("--fighter")} : BakedFighters()) {
         DrawFighter(surface, fighter, arguments, report);
     }

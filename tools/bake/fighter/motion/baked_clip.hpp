@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "motion/pose_solver.hpp"
 #include "motion/timeline.hpp"
 #include "skeleton.hpp"
 
@@ -19,6 +20,8 @@ struct BakedClip {
     std::array<std::vector<Quat>, kHumanoidBoneCount> rotations;
 };
 
-BakedClip BakeClip(const Skeleton& skeleton, const Timeline& timeline);
+/// Solved often enough that blending between samples stays true to the clip. With an outline, the whole surface keeps
+/// out of the floor.
+BakedClip BakeClip(const Skeleton& skeleton, const Timeline& timeline, const Outline* outline = nullptr);
 
 }  // namespace thornveil::bake

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "motion/two_bone.hpp"
@@ -26,6 +27,11 @@ constexpr float kPelvisDegreesPerStride = 16.0f;
 constexpr float kLowestHand = 0.05f;
 constexpr float kLowestTip = 0.02f;
 constexpr int kGripPasses = 6;
+constexpr float kSurfaceClearance = 0.004f;  // Of the outline, so that blending between samples stays clear too.
+constexpr int kFloorPasses = 8;
+constexpr float kTiltStepDegrees = 3.0f;
+constexpr int kTiltSteps = 60;         // Up to a half turn.
+constexpr float kClothWeight = 0.01f;  // A point hung this much on cloth moves with it.
 
 /// How far above the floor the joints that can touch it must stay.
 constexpr std::pair<BoneId, float> kClearances[] = {
@@ -59,7 +65,23 @@ public:
     Solver(const Skeleton& skeleton, const Controls& controls)
         : skeleton_(skeleton), sizes_(skeleton.Sizes()), controls_(controls), legScale_(LegScale(skeleton)) {}
 
+    Solver(const Skeleton& skeleton, const Controls& controls, const Outline* outline) : Solver(skeleton, controls) {
+        outline_ = outline;
+    }
+
+    /// What still lies under the floor after a pass lifts the whole body for the next.
     SolvedPose Solve() {
+        for (int pass = 0; pass < kFloorPasses; ++pass) {
+            SolveOnce();
+            const float depth = Depth(kHips, kHumanoidBoneCount);
+            if (depth <= 0.0f) break;
+            bodyLift_ += depth;
+        }
+        return pose_;
+    }
+
+private:
+    void SolveOnce() {
         pose_.positions.fill(Vec3{0.0f});
         pose_.rotations.fill(Pitch(0.0f));
         PlacePelvis();
@@ -68,10 +90,26 @@ public:
         TurnWholeBody();
         PlaceWeaponArm();
         PlaceOffArm();
-        return pose_;
     }
 
-private:
+    /// How far the outline of bones [first, last) must rise to clear the floor, 0 if it does.
+    float Depth(int first, int last) const {
+        if (!outline_) return 0.0f;
+        float lowest = kSurfaceClearance;
+        for (int bone = first; bone < last; ++bone) {
+            for (const Outline::Point& point : outline_->points[bone]) {
+                float height = 0.0f;
+                for (size_t j = 0; j < point.bones.size(); ++j) {
+                    const int carrier = point.bones[j];
+                    height +=
+                        point.weights[j] * (pose_.positions[carrier] + pose_.rotations[carrier] * point.offsets[j]).y;
+                }
+                lowest = std::min(lowest, height);
+            }
+        }
+        return kSurfaceClearance - lowest;
+    }
+
     /// Where a bone's joint is, given its parent's pose.
     Vec3 Joint(int bone) const {
         const int parent = skeleton_[bone].parent;
@@ -89,6 +127,8 @@ private:
         Place(upper + 1, limb.lower);
     }
 
+    static int Side(const Leg& leg) { return leg.side > 0.0f ? 1 : 0; }
+
     float Airborne(const Leg& leg) const { return glm::smoothstep(0.0f, kAirborneHeight, controls_[leg.forward + 1]); }
 
     float FootPitch(const Leg& leg) const {
@@ -99,7 +139,7 @@ private:
     /// A raised heel turns about the ball of the foot, which stays where it is.
     Vec3 Ankle(const Leg& leg) const {
         const Vec3 flat{leg.side * (sizes_.hipWidth / 2 + kFootSpread),
-                        sizes_.ankle + std::max(controls_[leg.forward + 1], 0.0f) * legScale_,
+                        sizes_.ankle + std::max(controls_[leg.forward + 1], 0.0f) * legScale_ + footRaise_[Side(leg)],
                         controls_[leg.forward] * legScale_};
         const Vec3 toBall = skeleton_[leg.upper + 3].position - skeleton_[leg.upper + 2].position;
         return flat + toBall - Pitch(std::max(FootPitch(leg), 0.0f)) * toBall;
@@ -132,7 +172,18 @@ private:
         Place(kHead, head);
     }
 
+    /// A foot or its toes that would dig in rise out of the floor, before the body turns.
     void PlaceLeg(const Leg& leg) {
+        footRaise_[Side(leg)] = 0.0f;
+        for (int pass = 0; pass < kFloorPasses; ++pass) {
+            PlaceLegOnce(leg);
+            const float depth = Depth(leg.upper + 2, leg.upper + 4);
+            if (depth <= 0.0f) break;
+            footRaise_[Side(leg)] += depth;
+        }
+    }
+
+    void PlaceLegOnce(const Leg& leg) {
         const Vec3 span = Ankle(leg) - Joint(leg.upper);
         const Vec3 knee = glm::cross(glm::normalize(span), kSide) + kSide * leg.side * 0.15f;
         const LimbRotations limb = SolveTwoBones(span, sizes_.thigh, sizes_.shin, knee, Bends::Backward);
@@ -154,6 +205,7 @@ private:
         }
         float rise = controls_[kLift];
         for (const auto& [bone, clearance] : kClearances) rise = std::max(rise, clearance - pose_.positions[bone].y);
+        rise += bodyLift_;
         for (int bone = kHips; bone < kHumanoidBoneCount; ++bone) pose_.positions[bone].y += rise;
     }
 
@@ -164,7 +216,7 @@ private:
         const Vec3 centre = (Joint(kLeftUpperArm) + Joint(kRightUpperArm)) / 2.0f;
         const Vec3 offset = Pitch(-controls_[angle]) * kAhead * controls_[angle + 1] * ArmLength();
         Vec3 target = centre + whole_ * (offset + kSide * controls_[angle + 2]);
-        target.y = std::max(target.y, kLowestHand);
+        target.y = std::max(target.y, kLowestHand) + (angle == kOffAngle ? offRaise_ : handRaise_);
         return target;
     }
 
@@ -172,7 +224,8 @@ private:
 
     Vec3 Grip(const Vec3& blade) const {
         const Vec3 touched{0.0f, controls_[kTouchHeight], controls_[kTouchForward]};
-        const Vec3 touching = touched - blade * (sizes_.bladeStart + sizes_.bladeLength * controls_[kTouchShare]);
+        const Vec3 touching =
+            touched - blade * (sizes_.bladeStart + sizes_.bladeLength * controls_[kTouchShare]) + kUp * handRaise_;
         Vec3 grip = glm::mix(HandTarget(kHandAngle), touching, controls_[kTouchWeight]);
 
         const float reach = ArmLength() * kLongestReach;
@@ -201,18 +254,47 @@ private:
         PlaceLimb(upper, SolveTwoBones(span, sizes_.upperArm, sizes_.lowerArm, elbow, Bends::Forward));
     }
 
+    /// An arm that would dig in is raised, and a weapon that would tilts its tip up about the grip, as far as it must.
     void PlaceWeaponArm() {
-        const Quat aimed = whole_ * Pitch(-controls_[kBladeAngle]) * Yaw(controls_[kBladeYaw]) *
-                           glm::angleAxis(glm::radians(controls_[kEdge]), kAhead);
-        const Quat fist = OutOfFloor(Grip(aimed * kAhead), aimed * kAhead) * aimed;
-        PlaceArm(kRightUpperArm, Grip(fist * kAhead), 1.0f);
-        Place(kRightHand, fist);
-        Place(kWeapon, fist * skeleton_[kWeapon].rotation);
+        handRaise_ = 0.0f;
+        for (int pass = 0; pass < kFloorPasses; ++pass) {
+            PlaceWeaponArmOnce();
+            const float depth = Depth(kRightUpperArm, kRightHand + 1);
+            if (depth <= 0.0f) break;
+            handRaise_ += depth;
+        }
     }
 
+    void PlaceWeaponArmOnce() {
+        const Quat aimed = whole_ * Pitch(-controls_[kBladeAngle]) * Yaw(controls_[kBladeYaw]) *
+                           glm::angleAxis(glm::radians(controls_[kEdge]), kAhead);
+        Quat fist = OutOfFloor(Grip(aimed * kAhead), aimed * kAhead) * aimed;
+        for (int step = 0;; ++step) {
+            PlaceArm(kRightUpperArm, Grip(fist * kAhead), 1.0f);
+            Place(kRightHand, fist);
+            Place(kWeapon, fist * skeleton_[kWeapon].rotation);
+            if (step == kTiltSteps || Depth(kWeapon, kWeapon + 1) <= 0.0f) break;
+            const Vec3 blade = fist * kAhead;
+            const Vec3 axis = glm::cross(blade, kUp);
+            const Vec3 across = glm::length(axis) < 1e-4f ? whole_ * kSide : glm::normalize(axis);
+            fist = glm::angleAxis(glm::radians(kTiltStepDegrees), across) * fist;
+        }
+    }
+
+    /// A free hand, or a shield, that would dig in is raised.
     void PlaceOffArm() {
+        offRaise_ = 0.0f;
+        for (int pass = 0; pass < kFloorPasses; ++pass) {
+            PlaceOffArmOnce();
+            const float depth = std::max(Depth(kLeftUpperArm, kLeftHand + 1), Depth(kOffHand, kOffHand + 1));
+            if (depth <= 0.0f) break;
+            offRaise_ += depth;
+        }
+    }
+
+    void PlaceOffArmOnce() {
         const Quat weaponFist = pose_.rotations[kRightHand];
-        const Vec3 hilt = pose_.positions[kRightHand] + weaponFist * kAhead * OffGrip();
+        const Vec3 hilt = pose_.positions[kRightHand] + weaponFist * kAhead * OffGrip() + kUp * offRaise_;
         PlaceArm(kLeftUpperArm, glm::mix(HandTarget(kOffAngle), hilt, controls_[kHiltWeight]), -1.0f);
 
         const Quat shield = whole_ * Pitch(-controls_[kShieldAngle]) * Yaw(controls_[kShieldYaw]);
@@ -225,7 +307,12 @@ private:
     const Proportions& sizes_;
     const Controls& controls_;
     float legScale_;
+    const Outline* outline_ = nullptr;
     float pelvisYaw_ = 0.0f;
+    std::array<float, 2> footRaise_{};  ///< Left, right.
+    float handRaise_ = 0.0f;
+    float offRaise_ = 0.0f;
+    float bodyLift_ = 0.0f;
     Quat whole_{1.0f, 0.0f, 0.0f, 0.0f};
     SolvedPose pose_{};
 };
@@ -236,8 +323,38 @@ float LegScale(const Skeleton& skeleton) {
     return skeleton[kHips].position.y / kStandardLegLength;
 }
 
-SolvedPose SolvePose(const Skeleton& skeleton, const Controls& controls) {
-    return Solver(skeleton, controls).Solve();
+Outline OutlineOf(const Body& body) {
+    Outline outline;
+    for (const Mesh& mesh : body.meshes) {
+        for (size_t v = 0; v < mesh.positions.size(); ++v) {
+            const auto& joints = mesh.joints[v];
+            const Vec4& weights = mesh.weights[v];
+            Outline::Point point;
+            int heaviest = kHips;
+            float heaviestWeight = 0.0f;
+            float total = 0.0f;
+            bool cloth = false;
+            for (int j = 0; j < 4; ++j) {
+                if (weights[j] <= 0.0f || joints[j] == kArmature) continue;
+                cloth |= weights[j] > kClothWeight && joints[j] >= kHumanoidBoneCount;
+                if (joints[j] >= kHumanoidBoneCount) continue;
+                const Bone& rest = body.skeleton[joints[j]];
+                point.bones.push_back(joints[j]);
+                point.weights.push_back(weights[j]);
+                point.offsets.push_back(glm::conjugate(rest.rotation) * (mesh.positions[v] - rest.position));
+                total += weights[j];
+                if (weights[j] > heaviestWeight) std::tie(heaviest, heaviestWeight) = std::pair(joints[j], weights[j]);
+            }
+            if (cloth || point.bones.empty()) continue;
+            for (float& weight : point.weights) weight /= total;
+            outline.points[heaviest].push_back(std::move(point));
+        }
+    }
+    return outline;
+}
+
+SolvedPose SolvePose(const Skeleton& skeleton, const Controls& controls, const Outline* outline) {
+    return Solver(skeleton, controls, outline).Solve();
 }
 
 }  // namespace thornveil::bake
