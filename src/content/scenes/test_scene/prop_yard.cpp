@@ -13,7 +13,7 @@ constexpr float kReach = 0.9f;  // on each side of a prop
 constexpr float kFallHeight = 5;
 constexpr float kPlateX = 4.5f;
 const Vec2 kPlateSize{2.2f, 0.4f};
-const Vec3 kOverhead{0, 2.05f, 0};
+const Vec3 kOverhead{0, 2.0f, 0};  // On his fists, in the hero's carrying pose.
 const Vec2 kToss{5, 3};
 
 SpriteRenderer& Show(Object& object, std::string_view picture) {
@@ -65,6 +65,7 @@ void PropYard::AddLoad(const std::string& name, std::string_view picture, float 
     loads_.emplace_back(load, Vec2(x, kFallHeight));
     load.lift_It.Subscribe(*this, [this](SceneObject& prop, bool lifted) {
         carried_ = lifted ? &prop : nullptr;
+        Main::GetCombat()._animator->SetBool("Carrying", lifted);
         onPlate_.erase(prop.id);  // The plate does not report what is lifted off it.
     });
 
@@ -134,7 +135,11 @@ void PropYard::LateUpdate() {
     button_->Owner().SetActive(prop != nullptr);
     if (!prop) return;
     const bool isSwitch = prop->Get<SceneObject>()->interactiveType == InteractiveType::Switch;
-    button_->Owner().GetInChildren<Text>()->text = isSwitch ? "Throw" : carried_ ? "Put down" : "Lift";
+    button_->Owner().GetInChildren<Text>()->text = isSwitch ? "Pull" : carried_ ? "Throw" : "Lift";
+}
+
+void PropYard::OnDestroy() {
+    if (Main::_main() && Main::_main()->combat) Main::GetCombat()._animator->SetBool("Carrying", false);
 }
 
 void PropYard::Use(SceneObject& prop) {

@@ -21,6 +21,8 @@ public:
 
     void Start() override;
     void LateUpdate() override;
+    /// He leaves the yard with his hands free.
+    void OnDestroy() override;
 
 private:
     SceneObject& AddProp(const std::string& name, std::string_view picture, float x, Vec2 size);
