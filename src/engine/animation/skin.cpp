@@ -11,7 +11,8 @@ Skin::Skin(Rig& rig) : rig_(rig), matrices_(rig.Bones().size()) {
     const std::vector<bool> inChain = SpringBones(model);
     for (size_t i = 0; i < model.bones.size(); ++i) {
         const bool continuesChain = i > 0 && model.bones[i].parent == i - 1 && inChain[i - 1];
-        if (model.bones[i].spring && !continuesChain) chains_.emplace_back(model, i, *model.bones[i].spring);
+        const auto& spring = model.bones[i].spring;
+        if (spring && !continuesChain) chains_.emplace_back(model, i, *spring);
     }
 }
 

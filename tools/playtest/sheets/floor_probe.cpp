@@ -27,6 +27,7 @@ FloorProbe::FloorProbe(const Model& model) {
 FloorProbe::Depth FloorProbe::Measure(const Rig& rig) const {
     const Model& model = *rig.GetModel();
     std::vector<Mat4> skinning;
+    skinning.reserve(model.bones.size());
     for (size_t i = 0; i < model.bones.size(); ++i) {
         skinning.push_back(rig.Bones()[i]->WorldMatrix() * model.bones[i].inverseBind);
     }

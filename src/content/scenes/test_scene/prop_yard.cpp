@@ -13,7 +13,7 @@ constexpr float kReach = 0.9f;  // on each side of a prop
 constexpr float kFallHeight = 5;
 constexpr float kPlateX = 4.5f;
 const Vec2 kPlateSize{2.2f, 0.4f};
-const Vec3 kOverhead{0, 2.0f, 0};  // On his fists, in the hero's carrying pose.
+const Vec3 kOverhead{0, 2.03f, 0};  // On his fists, in the hero's carrying pose.
 const Vec2 kToss{5, 3};
 
 SpriteRenderer& Show(Object& object, std::string_view picture) {
