@@ -49,7 +49,7 @@ void MixRecorder::Begin(double seconds) {
 }
 
 double MixRecorder::Seconds() const {
-    return static_cast<double>(output_.size() / 2) / kSampleRate;
+    return static_cast<double>(output_.size()) / 2 / kSampleRate;
 }
 
 void MixRecorder::Heard(const std::int16_t* stereo, std::size_t frames) {

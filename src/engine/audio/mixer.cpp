@@ -36,10 +36,9 @@ struct Mixer::Playing {
     Loudness heard;       ///< The gains reached, which move to `start.loudness` over a block.
     double position = 0;  ///< In frames of the sound.
     int fadeLeft = -1;    ///< Frames left of the fade after a stop; -1 before one.
-    std::size_t streamed = 0;
 };
 
-Mixer::Mixer() : limiter_(FromDb(kCeilingDb)) {
+Mixer::Mixer(bool waitForStreams) : limiter_(FromDb(kCeilingDb)), waitForStreams_(waitForStreams) {
     effects_.resize(2 * kBlockFrames);
     music_.resize(2 * kBlockFrames);
     scratch_.resize(2 * kBlockFrames);
@@ -115,8 +114,13 @@ void Mixer::RenderBlock(float* mix, std::size_t frames, IMixTap* tap) {
 bool Mixer::Play(Playing& playing, float* into, std::size_t frames) {
     const VoiceStart& start = playing.start;
     std::size_t made = frames;
-    if (start.stream) {
-        start.stream->Read(into, frames);
+    if (start.stream.valid()) {
+        if (!waitForStreams_ && start.stream.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return true;
+        }
+        const std::shared_ptr<MusicStream>& stream = start.stream.get();
+        if (!stream) return false;
+        stream->Read(into, frames);
     } else {
         const Pcm& pcm = *start.pcm;
         const auto length = static_cast<double>(pcm.Frames());

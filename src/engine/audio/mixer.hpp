@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,8 +17,10 @@ namespace thornveil {
 /// What the mixer is told, in the order in which the game said it.
 struct VoiceStart {
     IAudioOutput::Voice voice = 0;
-    std::shared_ptr<const Pcm> pcm;       ///< A short sound, or else
-    std::shared_ptr<MusicStream> stream;  ///< a streamed one, which the voice alone reads.
+    std::shared_ptr<const Pcm> pcm;  ///< A short sound, or else
+    /// a streamed one, which the voice alone reads. It is opened away from the game's thread, since finding its
+    /// pages takes milliseconds; it is empty when the file could not be opened after all.
+    std::shared_future<std::shared_ptr<MusicStream>> stream;
     bool loop = false;
     Bus bus = Bus::Effects;
     Loudness loudness;
@@ -53,7 +56,8 @@ public:
     /// The limiter's own ceiling, under the -1 dBTP that a master must keep, since a meter oversamples differently.
     static constexpr float kCeilingDb = -1.3f;
 
-    Mixer();
+    /// Until a stream has been opened, a voice is silent and waits, or with `waitForStreams` the mixer does.
+    explicit Mixer(bool waitForStreams = false);
     ~Mixer();
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
@@ -75,6 +79,7 @@ private:
     std::vector<IAudioOutput::Voice> ended_;
     std::vector<float> effects_, music_, scratch_, voice_;  ///< A block each, made once.
     Limiter limiter_;
+    bool waitForStreams_;
     float duckEnvelope_ = 0;
     float duckGain_ = 1;
 };

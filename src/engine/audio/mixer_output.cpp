@@ -1,6 +1,7 @@
 #include "engine/audio/mixer_output.hpp"
 
 #include <cmath>
+#include <future>
 
 #include "engine/scene/engine.hpp"
 
@@ -29,7 +30,13 @@ IAudioOutput::Voice MixerOutput::Start(const AudioClip& clip, bool loop, Bus bus
     const std::string& file = clip.Takes()[take];
     start.take = file;
     if (clip.IsStreamed()) {
-        start.stream = std::make_shared<MusicStream>(file);
+        start.stream = std::async(std::launch::async, [file]() -> std::shared_ptr<MusicStream> {
+            try {
+                return std::make_shared<MusicStream>(file);
+            } catch (const AssetError&) {
+                return nullptr;  // It opened when the clip was loaded; a file that has gone since plays nothing.
+            }
+        });
     } else {
         auto& pcm = loaded_[file];
         if (!pcm) pcm = Pcm::Load(file);

@@ -20,7 +20,7 @@ protected:
     std::vector<Voice> Hand(std::vector<MixCommand>& commands) override;
 
 private:
-    Mixer mixer_;
+    Mixer mixer_{true};
     Heard heard_;
     IMixTap* tap_;
     std::vector<std::int16_t> block_;
