@@ -9,7 +9,7 @@ namespace {
 constexpr std::size_t kBlockFrames = 256;
 
 // The buses' gains: the sources' own volumes, 0 to 1 as the settings give them, come first.
-constexpr float kEffectsGainDb = 3;
+constexpr float kEffectsGainDb = 4;
 constexpr float kMusicGainDb = 0;
 
 // The music steps aside while the effects sound, by as much as they rise above the threshold, in part.
