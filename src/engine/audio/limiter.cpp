@@ -30,12 +30,12 @@ void Limiter::Process(float* stereo, std::size_t frames) {
         heldSum_ += released_ - held_[at_];
         held_[at_] = released_;
         at_ = (at_ + 1) % kLookAhead;
-        gain_ = std::min(1.0f, static_cast<float>(heldSum_ / kLookAhead));
+        const float gain = std::min(1.0f, static_cast<float>(heldSum_ / kLookAhead));
 
         float* waiting = &delayed_[2 * delayedAt_];
         const float left = stereo[0], right = stereo[1];
-        stereo[0] = waiting[0] * gain_;
-        stereo[1] = waiting[1] * gain_;
+        stereo[0] = waiting[0] * gain;
+        stereo[1] = waiting[1] * gain;
         waiting[0] = left;
         waiting[1] = right;
         delayedAt_ = (delayedAt_ + 1) % kLatency;

@@ -20,8 +20,6 @@ public:
 
     /// In place, `frames` stereo frames, interleaved.
     void Process(float* stereo, std::size_t frames);
-    /// The gain of the last frame processed, from 0 to 1.
-    float Gain() const { return gain_; }
 
 private:
     float ceiling_;
@@ -33,7 +31,6 @@ private:
     std::size_t at_ = 0, delayedAt_ = 0;
     float released_ = 1;
     double heldSum_ = kLookAhead;
-    float gain_ = 1;
 };
 
 }  // namespace thornveil

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -9,6 +10,7 @@
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_device.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/audio/limiter.hpp"
 #include "engine/audio/offline_audio.hpp"
 #include "engine/audio/sound_data.hpp"
 #include "engine/scene/resources.hpp"
@@ -177,6 +179,31 @@ TEST_F(AudioTest, NoPlayingRepeatsTheTakeOrTheSoundOfTheLast) {
         if (i % 2 == 0) parries.insert(now.take);
     }
     EXPECT_EQ(parries.size(), parry->Takes().size());
+}
+
+TEST(LimiterTest, HoldsPeaksBetweenTheSamplesUnderItsCeilingAndPassesQuietSoundUntouched) {
+    // A quarter of the rate, sampled off its crests: the samples show 0.71 of the wave's true peak.
+    const auto wave = [](std::size_t frame, float crest) {
+        return crest * std::sin(std::numbers::pi_v<float> * (static_cast<float>(frame) / 2 + 0.25f));
+    };
+    constexpr std::size_t kSamples = 40000, kQuietSamples = 20000;  // Left and right in turn.
+    for (const float crest : {0.5f, 2.0f}) {
+        SCOPED_TRACE(crest);
+        Limiter limiter(0.86f);
+        std::vector<float> stereo(kSamples);
+        for (std::size_t i = 0; i < kSamples; ++i) stereo[i] = wave(i / 2, i < kQuietSamples ? 0.1f : crest);
+        std::vector<float> heard = stereo;
+        limiter.Process(heard.data(), heard.size() / 2);
+
+        std::array<TruePeak, 2> peaks;
+        float peak = 0;
+        for (std::size_t i = 0; i < heard.size(); ++i) peak = std::max(peak, peaks[i % 2].Push(heard[i]));
+        EXPECT_LE(peak, 0.86f * 1.01f);
+        const std::size_t late = 2 * Limiter::kLatency;
+        for (std::size_t i = kQuietSamples / 2; i < kQuietSamples - late; ++i)
+            ASSERT_FLOAT_EQ(heard[i + late], stereo[i]);
+        if (crest < 0.86f) EXPECT_FLOAT_EQ(heard.back(), stereo[kSamples - 1 - late]);
+    }
 }
 
 }  // namespace
