@@ -1,6 +1,6 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET GLOBAL sdl2)
-pkg_check_modules(SDL2_mixer REQUIRED IMPORTED_TARGET GLOBAL SDL2_mixer)
+pkg_check_modules(vorbisfile REQUIRED IMPORTED_TARGET GLOBAL vorbisfile)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET GLOBAL glesv2)
 pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET GLOBAL freetype2)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET GLOBAL stb)

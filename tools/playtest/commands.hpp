@@ -24,6 +24,9 @@ Report RunFiles(const Arguments& arguments);
 /// A bot plays one endless run, until it dies or has made that many kills.
 Report RunEndless(const Arguments& arguments);
 
+/// Renders the mix of a bot's duels offline to a WAV file, and measures it as a phone player would hear it.
+Report RunListen(const Arguments& arguments);
+
 /// A picture of every screen, and of each opponent in mid-fight.
 Report RunShots(const Arguments& arguments);
 

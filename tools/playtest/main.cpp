@@ -18,6 +18,7 @@ struct Command {
 
 constexpr std::array kCommands{
     Command{"duel", "--opponent N --bot B --fights N [--fps F]", RunDuel},
+    Command{"listen", "--opponent N --bot B --seconds S --out FILE [--music V] [--sound V]", RunListen},
     Command{"endless", "--bot B --kills N [--heal]", RunEndless},
     Command{"shots", "DIR [--size WxH]", RunShots},
     Command{"sheets", "DIR [--fighter NAME] [--clip PATTERN]", RunSheets},

@@ -1,6 +1,7 @@
 #include "playtest/session.hpp"
 
 #include "content/content.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/pointers.hpp"
 #include "game/data/save_file.hpp"
@@ -20,7 +21,11 @@ Session::Session(const SessionSettings& settings)
       engine_(
           {.dataFolder = settings.dataFolder.empty() ? temporary_.Path() : settings.dataFolder, .seed = settings.seed}),
       frameSeconds_(1 / settings.framesPerSecond) {
-    if (settings.unlocked > 0) Extend_A::SaveGameData({.LevelIndex = static_cast<std::uint8_t>(settings.unlocked)});
+    GameData saved{.LevelIndex = static_cast<std::uint8_t>(settings.unlocked)};
+    saved.setingData.volume_Music = settings.musicVolume;
+    saved.setingData.volume_Sound = settings.soundVolume;
+    if (settings.unlocked > 0 || saved.setingData != SetingData{}) Extend_A::SaveGameData(saved);
+    if (settings.sound) RunState<Audio>().output = settings.sound();
     RegisterContent(engine_);
     engine_.LoadScene(0);
     Frame();

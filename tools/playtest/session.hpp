@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_output.hpp"
 #include "engine/core/temp_folder.hpp"
 #include "engine/input/device_event.hpp"
 #include "game/data/game_data.hpp"
@@ -13,6 +14,10 @@ struct SessionSettings {
     float framesPerSecond = 60;
     int unlocked = GameData::kLastLevel;  ///< The hardest opponent in the save that it starts with; 0 writes no save.
     std::string dataFolder;               ///< Empty for a temporary one.
+    float musicVolume = 1;                ///< The settings' sliders, saved before the game starts.
+    float soundVolume = 1;
+    /// Where the run's sound goes; none leaves it silent.
+    std::function<std::unique_ptr<IAudioOutput>()> sound;
 };
 
 /// The real game on a virtual clock, from its first screen on, driven by key and pointer events as a player would.

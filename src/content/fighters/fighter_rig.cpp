@@ -137,12 +137,13 @@ Weapon_A& RigWeapon(Object& mount, float length, const Json& tuning) {
     detection.detectionCount = static_cast<int>(std::ceil(length / kDetectionSpacing)) + 1;
 
     auto& weapon = mount.Add<Weapon_A>();
+    // One clip of all its takes each, so that the mixer, which knows which take played last, picks another.
     weapon.audioClips = {
-        .攻击音效 = LoadVariants(tuning["swing"].As<std::string>()),
-        .击中音效 = LoadVariants(tuning.Get<std::string>("hit", "sound/impact/hit")),
-        .格挡音效 = LoadVariants("sound/impact/guard"),
-        .破招音效 = LoadVariants("sound/impact/break"),
-        .招架音效 = LoadVariants("sound/impact/parry"),
+        .攻击音效 = {LoadClip(tuning["swing"].As<std::string>())},
+        .击中音效 = {LoadClip(tuning.Get<std::string>("hit", "sound/impact/hit"))},
+        .格挡音效 = {LoadClip("sound/impact/guard")},
+        .破招音效 = {LoadClip("sound/impact/break")},
+        .招架音效 = {LoadClip("sound/impact/parry")},
     };
     return weapon;
 }

@@ -3,12 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/sound_data.hpp"
 #include "engine/scene/resources.hpp"
 
 namespace thornveil {
 namespace {
-
-constexpr std::string_view kExtension = ".wav";
 
 // The plain header that the bake writes.
 constexpr std::size_t kHeaderSize = 44;
@@ -26,25 +25,43 @@ bool IsWholeWav(std::string_view header, std::uintmax_t fileSize) {
            kHeaderSize + NumberAt(header, kDataSizeAt) <= fileSize;
 }
 
-}  // namespace
-
-AudioClip AudioClip::Load(const std::string& path) {
-    AudioClip clip;
-    clip.path_ = path;
-    const std::string file = clip.File();
+/// Its length in seconds.
+float CheckWav(const std::string& file) {
     std::string header(kHeaderSize, '\0');
     if (!std::ifstream(file, std::ios::binary).read(header.data(), kHeaderSize)) {
         throw AssetError(file + ": cannot be read");
     }
     if (!IsWholeWav(header, std::filesystem::file_size(file))) throw AssetError(file + ": not a whole WAV file");
-
-    clip.length_ =
-        static_cast<float>(NumberAt(header, kDataSizeAt)) / static_cast<float>(NumberAt(header, kBytesPerSecondAt));
-    return clip;
+    return static_cast<float>(NumberAt(header, kDataSizeAt)) / static_cast<float>(NumberAt(header, kBytesPerSecondAt));
 }
 
-std::string AudioClip::File() const {
-    return Resources::FilePath(fmt::format("{}{}", path_, kExtension));
+std::string TakePath(std::string_view path, std::size_t take) {
+    return fmt::format("{}_{}", path, take);
+}
+
+}  // namespace
+
+AudioClip AudioClip::Load(const std::string& path) {
+    AudioClip clip;
+    clip.path_ = path;
+    if (Resources::HasFile(path + ".ogg")) {
+        clip.streamed_ = true;
+        clip.takes_ = {Resources::FilePath(path + ".ogg")};
+        clip.length_ = MusicStream::Seconds(clip.File());
+        return clip;
+    }
+    if (Resources::HasFile(path + ".wav")) {
+        clip.takes_ = {Resources::FilePath(path + ".wav")};
+    } else {
+        for (std::size_t take = 1; take == 1 || Resources::HasFile(TakePath(path, take) + ".wav"); ++take) {
+            clip.takes_.push_back(Resources::FilePath(TakePath(path, take) + ".wav"));
+        }
+    }
+    for (const std::string& file : clip.takes_) {
+        const float length = CheckWav(file);
+        if (clip.length_ == 0) clip.length_ = length;
+    }
+    return clip;
 }
 
 AudioClipPtr LoadClip(std::string_view path) {
@@ -54,14 +71,6 @@ AudioClipPtr LoadClip(std::string_view path) {
 AudioClips LoadClips(std::initializer_list<std::string_view> paths) {
     AudioClips clips;
     for (const std::string_view path : paths) clips.push_back(LoadClip(path));
-    return clips;
-}
-
-AudioClips LoadVariants(std::string_view path) {
-    AudioClips clips;
-    do {
-        clips.push_back(LoadClip(fmt::format("{}_{}", path, clips.size() + 1)));
-    } while (Resources::HasFile(fmt::format("{}_{}{}", path, clips.size() + 1, kExtension)));
     return clips;
 }
 

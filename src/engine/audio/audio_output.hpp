@@ -12,6 +12,9 @@ struct Loudness {
     float right = 1;
 };
 
+/// Which part of the mix a sound joins: each has a gain of its own, and the music ducks under the effects.
+enum class Bus : std::uint8_t { Effects, Music };
+
 /// Where sounds are heard.
 class IAudioOutput {
 public:
@@ -20,7 +23,7 @@ public:
 
     virtual ~IAudioOutput() = default;
 
-    virtual Voice Start(const AudioClip& clip, bool loop, Loudness loudness) = 0;
+    virtual Voice Start(const AudioClip& clip, bool loop, Bus bus, Loudness loudness) = 0;
     virtual bool IsSounding(Voice voice) const = 0;
     virtual void Adjust(Voice voice, Loudness loudness) = 0;
     virtual void Stop(Voice voice) = 0;

@@ -49,7 +49,8 @@ void AudioSource::LateUpdate() {
 
 IAudioOutput::Voice AudioSource::Sound(const AudioClip& sound, bool looped) {
     IAudioOutput::Voice voice = 0;
-    if (IAudioOutput* output = Output()) voice = voices_.emplace_back(output->Start(sound, looped, HeardLoudness()));
+    if (IAudioOutput* output = Output())
+        voice = voices_.emplace_back(output->Start(sound, looped, bus, HeardLoudness()));
     RunState<Audio>().played.Raise(*this, sound);
     return voice;
 }

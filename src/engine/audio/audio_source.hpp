@@ -16,6 +16,7 @@ public:
     bool playOnAwake = false;  ///< Plays `clip` whenever the source goes live.
     float volume = 1;          ///< Held within 0..1. A change reaches what is already playing, by the frame's end.
     float spatialBlend = 0;    ///< 0 sounds the same anywhere; 1 is panned and dimmed by where the listener is.
+    Bus bus = Bus::Effects;    ///< Read as each sound starts.
 
     /// Starts `clip` from its beginning, in place of what `Play` started before.
     void Play();

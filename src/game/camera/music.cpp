@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "game/camera/main_camera.hpp"
 #include "game/data/loaded_game.hpp"
 #include "game/data/settings_registry.hpp"
@@ -45,9 +47,11 @@ Routine Main_Camera::CrossFadeMusic(AudioClipPtr clip, float time) {
     // A later cross-fade takes the rising source over as its own old one, and destroys it in the end.
     for (float left = full; left > 0 && rising && fading; co_await NextFrame()) {
         left -= Time().UnscaledDeltaTime() / time;
-        // By shares, because the player may move the slider meanwhile.
-        fading->volume = Clamp01(left / full) * setting;
-        rising->volume = setting - fading->volume;
+        // By shares, because the player may move the slider meanwhile; at equal power, because two pieces that
+        // each play at half their level sound far softer than either.
+        const float turned = (1 - Clamp01(left / full)) * std::numbers::pi_v<float> / 2;
+        fading->volume = std::cos(turned) * setting;
+        rising->volume = std::sin(turned) * setting;
     }
     if (fading) Destroy(*fading);
 }

@@ -42,6 +42,7 @@ std::vector<Ref<IRestyled>>& SettingsRegistry::zavSkinnedMeshRenderers() {
 
 void SettingsRegistry::BindingMusicVol(AudioSource& source) {
     Bind(sources_Music(), source);
+    source.bus = Bus::Music;
     source.volume = LoadedGame::setingData().volume_Music;
 }
 

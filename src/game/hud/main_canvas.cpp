@@ -29,6 +29,14 @@ void Main_Canvas::Start() {
     SettingsRegistry::BindingEffectVol(*_audioSource);
 }
 
+void Main_Canvas::Play(thornveil::UIEvent event) {
+    const auto index = static_cast<std::size_t>(event.zx);
+    const AudioClipPtr& clip = _audioClips.at(index);
+    playedInFrame_.resize(_audioClips.size());
+    if (std::exchange(playedInFrame_[index], Time().FrameCount() + 1) == Time().FrameCount() + 1) return;
+    _audioSource->PlayOneShot(clip);
+}
+
 void Main_Canvas::OnEnable() {
     InitializationBloodStrip(Main::GetCombat());
     actions().Enable();

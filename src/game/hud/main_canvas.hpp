@@ -59,7 +59,8 @@ public:
     void OnDisable() override { actions().Disable(); }
 
 private:
-    void Play(thornveil::UIEvent event) override { _audioSource->PlayOneShot(_audioClips.at(event.zx)); }
+    /// Once a frame for each sound: one press may reach several handlers that each click.
+    void Play(thornveil::UIEvent event) override;
     Routine Turn(Ref<Object> panel, bool shown, float degreesPerSecond);
     Routine TurnCombat(bool shown);
 
@@ -68,6 +69,7 @@ private:
     RoutineHandle thread_Combat;
     bool displayButton = false;
     bool displayCombat = false;
+    std::vector<std::uint64_t> playedInFrame_;  ///< By `UIEvent::zx`: the frame that last played it, plus one.
 };
 
 }  // namespace thornveil

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "ogg.hpp"
 #include "recipe.hpp"
 #include "score.hpp"
 #include "tool_main.hpp"
@@ -27,12 +28,12 @@ void BakeEffects(const Json& recipes, const Json& workshop, const path& folder) 
 void BakeMusic(const Json& score, const Json& workshop, const path& file) {
     Noise noise(file.stem().string());
     Stereo piece = RenderScore(score, workshop, noise);
-    WriteWav(file, std::array{std::move(piece.left), std::move(piece.right)});
+    WriteOgg(file, std::array{std::move(piece.left), std::move(piece.right)});
 }
 
 void Bake(std::string_view kind, const path& workshop, const path& source, const path& folder) {
     if (kind == "music") {
-        BakeMusic(Json::ReadFile(source), Json::ReadFile(workshop), folder / kind / source.stem() += ".wav");
+        BakeMusic(Json::ReadFile(source), Json::ReadFile(workshop), folder / kind / source.stem() += ".ogg");
     } else {
         BakeEffects(Json::ReadFile(source), Json::ReadFile(workshop), folder / source.stem());
     }
