@@ -2,6 +2,7 @@
 
 #include "playtest/commands.hpp"
 #include "playtest/fights.hpp"
+#include "playtest/spacing.hpp"
 
 namespace thornveil::playtest {
 
@@ -16,6 +17,7 @@ Report RunDuel(const Arguments& arguments) {
     const Subscription echo = Log::EchoToStderr();
     Session session({.seed = seed, .framesPerSecond = framesPerSecond, .unlocked = opponent});
     Referee referee(session);
+    Spacing spacing(session);
     session.ReachChoiceScreen();
 
     int wins = 0, losses = 0;
@@ -36,7 +38,8 @@ Report RunDuel(const Arguments& arguments) {
             {"mean_won_seconds", mean(wonSeconds, wins)},
             {"hit_results", referee.hitResults},
             {"states_entered", {{"hero", referee.heroStates}, {"opponent", referee.opponentStates}}},
-            {"state_hash", fmt::format("{:016x}", referee.stateHash)}};
+            {"state_hash", fmt::format("{:016x}", referee.stateHash)},
+            {"bodies_overlap_share", std::round(1000 * spacing.OverlapShare()) / 1000}};
 }
 
 }  // namespace thornveil::playtest

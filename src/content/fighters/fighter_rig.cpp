@@ -1,5 +1,7 @@
 #include "content/fighters/fighter_rig.hpp"
 
+#include "game/combat/body_space.hpp"
+
 #include "content/camp/ground_shadow.hpp"
 #include "engine/physics/collider_shapes.hpp"
 #include "engine/render/skinned_mesh_renderer.hpp"
@@ -117,6 +119,7 @@ FighterRig RigFighter(CombatModule& fighter, const std::string& folder) {
     AddBody(root);
     AddCollider(root, isOpponent, height);
     root.Add<HitShape>(Capsule::Upright({0, height / 2, 0}, tuning["hitRadius"].As<float>(), height));
+    root.Add<BodySpace>();
 
     Animator& animator = AddModel(root, folder, PathIn(folder, "controller"));
     animator.Owner().Add<ZavSkinnedMeshRenderer>();

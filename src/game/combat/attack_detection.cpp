@@ -8,7 +8,7 @@ std::optional<HitData_Wepon> IAttackDetection::Admit(IReceiveAttack* target, con
     const bool startedInside = data.rayData.point == Vec3(0);
     const Vec3 point = startedInside ? data.origin : data.rayData.point;
     if (target->isDeath) {
-        Hit_VFX(HitType::击中, point, Vec3(0));
+        Hit_VFX(HitType::击中, Landing(HitType::击中, *target, data, point), Vec3(0));
         AddTag(target->id);
         return std::nullopt;
     }
@@ -17,7 +17,14 @@ std::optional<HitData_Wepon> IAttackDetection::Admit(IReceiveAttack* target, con
 
 void IAttackDetection::Settle(const HitData_Wepon& hit, HitType answer) {
     if (answer != HitType::空) AddTag(hit.target->id);
-    if (MadeContact(answer)) Hit_VFX(answer, hit.data_Wepon.position_HitPoint, {0, 0, hit.data_Wepon.angle()});
+    if (!MadeContact(answer)) return;
+    Hit_VFX(answer, Landing(answer, *hit.target, hit.data_Wepon.rayData, hit.data_Wepon.position_HitPoint),
+            {0, 0, hit.data_Wepon.angle()});
+}
+
+Vec3 IAttackDetection::Landing(HitType /*answer*/, IReceiveAttack& /*target*/, const RayData& /*ray*/,
+                               Vec3 point) const {
+    return point;
 }
 
 }  // namespace thornveil

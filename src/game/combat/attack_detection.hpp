@@ -49,6 +49,9 @@ protected:
     std::optional<HitData_Wepon> Admit(IReceiveAttack* target, const RayData& data, Vec3 weaponPosition);
     /// Remembers the target of an answered blow and shows the answer.
     void Settle(const HitData_Wepon& hit, HitType answer);
+    /// Where an answer to a blow that reached `target` at `point` along `ray` is shown: a thrown weapon shows it where
+    /// it struck.
+    virtual Vec3 Landing(HitType answer, IReceiveAttack& target, const RayData& ray, Vec3 point) const;
 
     std::set<int> H;    ///< The ids struck in this arming.
     std::set<int> H_W;  ///< The ids warned in this arming.

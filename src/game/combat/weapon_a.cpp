@@ -4,6 +4,7 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "game/combat/combat_module.hpp"
+#include "game/combat/contact.hpp"
 #include "game/data/scene_helpers.hpp"
 #include "game/data/settings_registry.hpp"
 
@@ -88,8 +89,15 @@ HitType Weapon_A::Warn(const HitData_Wepon& hit) {
     const HitData& contact = hit.data_Wepon;
     if (contact.tag_HitTra() == "Weapon" || !H_W.insert(hit.target->id).second) return HitType::空;
     const HitType answer = receive->HitObject(hit);
-    if (MadeContact(answer)) Hit_VFX(answer, contact.position_HitPoint, {0, 0, contact.angle()});
+    if (MadeContact(answer))
+        Hit_VFX(answer, Landing(answer, *hit.target, contact.rayData, contact.position_HitPoint),
+                {0, 0, contact.angle()});
     return answer;
+}
+
+Vec3 Weapon_A::Landing(HitType answer, IReceiveAttack& target, const RayData& ray, Vec3 point) const {
+    const auto* struck = target.GetBaseObjcet<CombatModule>();
+    return struck ? Contact::WhereItLands(Contact::Striking(*colliders, ray.origin, point), *struck, answer) : point;
 }
 
 void Weapon_A::Hit_VFX(HitType type, Vec3 pos, Vec3 ang) {

@@ -45,6 +45,7 @@ public:
 
 private:
     HitType Warn(const HitData_Wepon& hit);
+    Vec3 Landing(HitType answer, IReceiveAttack& target, const RayData& ray, Vec3 point) const override;
 
     ObjectPooling<Object> VFX_H;  ///< For hits.
     ObjectPooling<Object> VFX_D;  ///< For every other answer.

@@ -1,5 +1,6 @@
 // An opponent's side of a wrestle. The routine runs on the hero, who started it.
 
+#include "game/combat/contact.hpp"
 #include "game/enemies/combat_ai_a.hpp"
 
 namespace thornveil::ZavAI {
@@ -58,7 +59,10 @@ void ComBatAI_A::EnterHold(const WrestleHold& hold) {
 }
 
 void ComBatAI_A::LeaveHold(EndCode code, float lasted, const WrestleHold& hold, Vec3 hitPoint) {
-    const auto show = [&](HitType effect) { _weapon->Hit_VFX(effect, hitPoint, Vec3(0)); };
+    const auto show = [&](HitType effect) {
+        const CombatModule& hero = _target();
+        _weapon->Hit_VFX(effect, hero.HasStarted() ? Contact::WhereBladesMeet(*this, hero) : hitPoint, Vec3(0));
+    };
     _animator->SetEnabled(true);
     _weapon->enabled(true);
     inWrestle = false;

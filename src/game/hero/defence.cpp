@@ -1,3 +1,4 @@
+#include "game/combat/contact.hpp"
 #include "game/data/motion.hpp"
 #include "game/hero/main.hpp"
 
@@ -125,7 +126,7 @@ std::optional<HitType> Main_Combat::RewardPerfectGuard(const Guard& guard) {
 
     STRLoss(static_cast<float>(-MaxSTR()), kClearWait);
     enemy->Interrupt(kBreakPush);
-    _weapon->Hit_VFX(HitType::破招, value.hitData.position_HitPoint, {0, 0, value.hitData.angle()});
+    _weapon->Hit_VFX(HitType::破招, Contact::WhereBladesMeet(*attacker, *this), {0, 0, value.hitData.angle()});
     Main::CurvesTime(1, true, Main::kSlowMotionCurve);
     ShakeToward(value.hitData.position_HitPoint, 2, shakeMode::Parrying);
     GuardReply(guard, hero::kGuardImpact);

@@ -1,4 +1,5 @@
 #include "game/combat/attack_detection.hpp"
+#include "game/combat/contact.hpp"
 #include "game/data/animator_vocabulary.hpp"
 #include "game/data/geometry.hpp"
 #include "game/data/scene_helpers.hpp"
@@ -97,7 +98,8 @@ bool Enemy_Boss::StrikeAsPhantom(Phantom& P, Vec3 from, Vec3 hand) {
         if (!MadeContact(answer)) continue;
 
         Extend_C::AddFixedDistanceForce(*P._rigidbody2D, kFollowThrough, P.direction_Right());
-        _weapon->Hit_VFX(answer, point, Vec3(0));
+        const auto* struck = receiver->GetBaseObjcet<CombatModule>();
+        _weapon->Hit_VFX(answer, struck ? Contact::WhereItLands({from, hand}, *struck, answer) : point, Vec3(0));
         return true;
     }
     return false;

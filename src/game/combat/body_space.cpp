@@ -1,0 +1,72 @@
+#include "game/combat/body_space.hpp"
+
+#include "engine/physics/body.hpp"
+#include "engine/physics/hit_shape.hpp"
+#include "game/combat/combat_module.hpp"
+#include "game/data/animator_vocabulary.hpp"
+#include "game/data/motion.hpp"
+
+namespace thornveil {
+
+namespace {
+
+/// Of the narrower body's width, the most by which two may overlap.
+constexpr float kMostOverlap = 0.25f;
+/// How fast a fighter left standing inside another, after a dash or a fall, steps out of him.
+constexpr float kSteppingOut = 1.5f;
+
+bool IsDashing(const CombatModule& fighter) {
+    using V = AnimatorVocabulary;
+    return fighter.IsTag(V::Dashing) || fighter.IsName(V::Dashing) || fighter.NextName(V::Dashing);
+}
+
+bool StandsApart(const CombatModule& fighter) {
+    return !fighter.isDeath && !fighter.inWrestle && fighter._rigidbody2D;
+}
+
+}  // namespace
+
+float BodySpace::Standoff(float radius, float otherRadius) {
+    return radius + otherRadius - 2 * std::min(radius, otherRadius) * kMostOverlap;
+}
+
+float BodySpace::Allowed(float speed, float slide, float gap, float standoff) {
+    if (gap - slide <= -standoff) return speed;  // Out on the far side.
+    const float room = gap - standoff;
+    if (room <= 0) return 0;
+    return room >= slide ? speed : std::min(speed, Extend_C::D_F().Evaluate(room));
+}
+
+void BodySpace::FixedUpdate() {
+    auto* fighter = Owner().Get<CombatModule>();
+    const auto* mine = Owner().Get<HitShape>();
+    if (!fighter || !mine || !StandsApart(*fighter) || IsDashing(*fighter)) return;
+
+    Body& body = *fighter->_rigidbody2D;
+    HitShape::All().ForEach([&](HitShape& shape) {
+        const Vec2 velocity = body.Velocity();
+        const auto* other = shape.Owner().Get<CombatModule>();
+        if (!other || !fighter->attackTaget.Has(shape.Owner().layer) || !StandsApart(*other)) return;
+        const float toward = shape.Owner().Position().x - Owner().Position().x;
+        const float standoff = Standoff(mine->shape.radius, shape.shape.radius);
+        const float speed = std::abs(velocity.x);
+        const float slide = Extend_C::F_D().Evaluate(speed);
+        const bool towardHim = toward * velocity.x > 0;
+        if (towardHim && std::abs(toward) - slide <= -standoff) return;  // Out on the far side.
+
+        if (std::abs(toward) < standoff && !IsDashing(*other)) {
+            // Inside him already: out the way he came, or backwards when they stand centre on centre.
+            const float away = toward != 0 ? -toward : (fighter->direction_Right() ? -1.0f : 1.0f);
+            if (velocity.x * away <= 0 || speed < kSteppingOut) {
+                body.SetVelocity({std::copysign(kSteppingOut, away), velocity.y});
+            }
+            return;
+        }
+        if (!towardHim) return;
+
+        const float allowed = Allowed(speed, slide, std::abs(toward), standoff);
+        if (allowed < speed) body.SetVelocity({std::copysign(allowed, velocity.x), velocity.y});
+    });
+}
+
+}  // namespace thornveil

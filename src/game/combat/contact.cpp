@@ -1,0 +1,153 @@
+#include "game/combat/contact.hpp"
+
+#include <limits>
+
+#include "engine/animation/animator.hpp"
+#include "engine/animation/rig.hpp"
+#include "game/combat/combat_module.hpp"
+#include "game/combat/detection_ray.hpp"
+
+namespace thornveil::Contact {
+
+namespace {
+
+constexpr float kParallel = 1e-8f;
+/// Blades that pass this near each other have met, whatever else is near.
+constexpr float kTouching = 0.15f;
+/// How far skin, cloth and armour stand out from the line of a bone.
+constexpr float kFlesh = 0.12f;
+/// A ray that struck farther than this from the blade was no sweep of the blade.
+constexpr float kBladeReach = 0.6f;
+/// How far a flash or a cut of its own runs on past what it struck.
+constexpr float kRayRunsOn = 2;
+
+Vec2 Seen(Vec3 point) {
+    return {point.x, point.y};
+}
+
+/// Where along a seen segment from `from` by `along` the point nearest to `point` lies, from 0 to 1.
+float Along(Vec2 from, Vec2 along, Vec2 point) {
+    const float length = glm::dot(along, along);
+    return length < kParallel ? 0 : std::clamp(glm::dot(point - from, along) / length, 0.0f, 1.0f);
+}
+
+bool IsMount(const std::string& bone) {
+    return bone == "Weapon" || bone == "OffHand" || bone == "Armature";
+}
+
+}  // namespace
+
+namespace {
+
+/// Halfway from `point` to the skin nearest to it, or `point` itself within the skin.
+Vec3 Skin(Vec3 point, const std::vector<Segment>& body) {
+    std::pair<Vec3, float> bone{point, std::numeric_limits<float>::infinity()};
+    for (const Segment& segment : body) {
+        const Vec3 onBone = Nearest(segment, {point, point}).first;
+        const float gap = glm::distance(Seen(onBone), Seen(point));
+        if (gap < bone.second) bone = {onBone, gap};
+    }
+    if (bone.second <= kFlesh || !std::isfinite(bone.second)) return point;
+    const Vec3 skin = glm::mix(bone.first, point, kFlesh / bone.second);
+    return glm::mix(point, skin, 0.5f);
+}
+
+}  // namespace
+
+std::pair<Vec3, Vec3> Nearest(const Segment& a, const Segment& b) {
+    // The closest points of two segments: along each, by the share s of a and t of b.
+    const Vec2 p = Seen(a.from), q = Seen(b.from);
+    const Vec2 d1 = Seen(a.to) - p, d2 = Seen(b.to) - q, r = p - q;
+    const float aa = glm::dot(d1, d1), ee = glm::dot(d2, d2), f = glm::dot(d2, r);
+    float s = 0, t = 0;
+    if (aa < kParallel && ee < kParallel) {
+        s = t = 0;
+    } else if (aa < kParallel) {
+        t = std::clamp(f / ee, 0.0f, 1.0f);
+    } else if (ee < kParallel) {
+        s = Along(p, d1, q);
+    } else {
+        const float c = glm::dot(d1, r), bb = glm::dot(d1, d2), denominator = aa * ee - bb * bb;
+        s = denominator > kParallel ? std::clamp((bb * f - c * ee) / denominator, 0.0f, 1.0f) : 0;
+        t = (bb * s + f) / ee;
+        if (t < 0 || t > 1) {
+            t = std::clamp(t, 0.0f, 1.0f);
+            s = Along(p, d1, q + d2 * t);
+        }
+    }
+    return {glm::mix(a.from, a.to, s), glm::mix(b.from, b.to, t)};
+}
+
+std::pair<Vec3, float> NearestTo(const Segment& a, std::span<const Segment> others) {
+    std::pair<Vec3, float> best{glm::mix(a.from, a.to, 0.5f), std::numeric_limits<float>::infinity()};
+    for (const Segment& other : others) {
+        const auto [mine, theirs] = Nearest(a, other);
+        const float gap = glm::distance(Seen(mine), Seen(theirs));
+        if (gap < best.second) best = {mine, gap};
+    }
+    return best;
+}
+
+Segment Blade(const Detection_Ray& blade) {
+    return {blade.start->Position(), blade.stop->Position()};
+}
+
+Segment Striking(const Detection_Ray& blade, Vec3 origin, Vec3 point) {
+    Segment striking = Blade(blade);
+    if (NearestTo({point, point}, std::span(&striking, 1)).second <= kBladeReach) return striking;
+    return {origin, point + Normalized(point - origin) * kRayRunsOn};
+}
+
+std::vector<Segment> Blades(const CombatModule& fighter) {
+    std::vector<Segment> blades;
+    for (const Detection_Ray* blade : fighter.Owner().GetAllInChildren<Detection_Ray>()) {
+        blades.push_back(Blade(*blade));
+    }
+    return blades;
+}
+
+std::vector<Segment> Body(const CombatModule& fighter) {
+    std::vector<Segment> body;
+    const Rig* rig = fighter._animator ? fighter._animator->Owner().Get<Rig>() : nullptr;
+    if (!rig) return body;
+    for (const Ref<Object>& bone : rig->Bones()) {
+        const Object* joint = bone ? bone->Parent() : nullptr;
+        if (!joint || IsMount(bone->name) || IsMount(joint->name) || !rig->Bone(joint->name)) continue;
+        body.push_back({joint->Position(), bone->Position()});
+    }
+    return body;
+}
+
+Vec3 WhereItLands(const Detection_Ray& striking, const CombatModule& struck, HitType answer) {
+    return WhereItLands(Blade(striking), struck, answer);
+}
+
+Vec3 WhereItLands(const Segment& blade, const CombatModule& struck, HitType answer) {
+    const std::vector<Segment> body = Body(struck);
+    const auto onBody = NearestTo(blade, body);
+    if (answer == HitType::击中) return Skin(onBody.first, body);
+
+    const std::vector<Segment> guards = Blades(struck);
+    const auto [mine, gap] = NearestTo(blade, guards);
+    if (gap > kTouching && gap > onBody.second) return onBody.first;
+    // Between the two blades, where they cross or all but touch.
+    Vec3 theirs = mine;
+    for (const Segment& guard : guards) {
+        const Vec3 point = Nearest({mine, mine}, guard).second;
+        if (glm::distance(Seen(point), Seen(mine)) <= gap + kParallel) theirs = point;
+    }
+    return glm::mix(mine, theirs, 0.5f);
+}
+
+Vec3 WhereBladesMeet(const CombatModule& one, const CombatModule& other) {
+    const std::vector<Segment> theirs = Blades(other);
+    std::pair<Vec3, float> best{one.position(), std::numeric_limits<float>::infinity()};
+    Segment nearest{best.first, best.first};
+    for (const Segment& blade : Blades(one)) {
+        const auto found = NearestTo(blade, theirs);
+        if (found.second < best.second) std::tie(best, nearest) = std::tuple(found, blade);
+    }
+    return WhereItLands(nearest, other, HitType::格挡);
+}
+
+}  // namespace thornveil::Contact

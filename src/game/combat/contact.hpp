@@ -1,0 +1,48 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "game/combat/hit_type.hpp"
+
+namespace thornveil {
+
+class CombatModule;
+class Detection_Ray;
+
+/// Where a blow is seen to land. Bodies move on the x-y plane and the camera looks along z, so what meets is
+/// judged as it is seen: in x and y alone.
+namespace Contact {
+
+struct Segment {
+    Vec3 from{0};
+    Vec3 to{0};
+};
+
+/// The nearest pair of points of two segments, as seen: the first on `a`, the second on `b`.
+std::pair<Vec3, Vec3> Nearest(const Segment& a, const Segment& b);
+/// Of `a`'s points, the one seen nearest to any of `others`, with that distance; `a`'s middle when there are none.
+std::pair<Vec3, float> NearestTo(const Segment& a, std::span<const Segment> others);
+
+/// From hilt to tip.
+Segment Blade(const Detection_Ray& blade);
+/// What struck along a ray from `origin` that met something at `point`: the blade itself, unless the ray is a
+/// flash or a cut of its own that reached far beyond it, in which case the ray's line.
+Segment Striking(const Detection_Ray& blade, Vec3 origin, Vec3 point);
+/// Every blade and shield that the fighter holds.
+std::vector<Segment> Blades(const CombatModule& fighter);
+/// Each bone of his skeleton from its joint to the next, the weapon's mounts left out.
+std::vector<Segment> Body(const CombatModule& fighter);
+
+/// A guarded, parried or broken blow is seen where `striking` meets the struck fighter's own blades, unless it
+/// passes nearer his body than them; a hit is seen where it passes nearest to his body, halfway between the blade
+/// and the skin when it does not quite reach.
+Vec3 WhereItLands(const Segment& striking, const CombatModule& struck, HitType answer);
+Vec3 WhereItLands(const Detection_Ray& striking, const CombatModule& struck, HitType answer);
+/// Where the nearest of one fighter's blades and the other's pass nearest each other: a clash between them.
+Vec3 WhereBladesMeet(const CombatModule& one, const CombatModule& other);
+
+}  // namespace Contact
+
+}  // namespace thornveil
