@@ -276,6 +276,16 @@ TEST_F(HeroTest, AnAfterimageCarriesTheSwingOnWithItsOwnTrail) {
     EXPECT_TRUE(game->RunUntil([&] { return !trail.emitting; }, 0.5f));
 }
 
+TEST_F(HeroTest, HeReturnsToTheMainStateThatIsSetAndIgnoresAnyOther) {
+    Meet(10);
+    for (const auto& [value, state] : {std::pair{2, "Run"}, {1, "Defense"}, {3, ""}, {-1, ""}}) {
+        game->Run(0.3f);
+        Hero()._animator->SetInt(hero::State_Main, value);
+        Main::GetInput().PlayeMainState();
+        EXPECT_EQ(Hero()._animator->Next().name, state) << value;
+    }
+}
+
 TEST_F(HeroTest, TheActionSetFindsItsBindings) {
     Meet();
     const MainInput& set = Hud::actions();
