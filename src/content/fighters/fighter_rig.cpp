@@ -102,6 +102,9 @@ void BuildAfterimage(Object& root, const std::string& folder, LayerMask strikes,
     AddBody(root).SetType(BodyType::Static);
     Animator& animator = AddModel(root, folder, "controllers/afterimage");
     animator.Owner().Get<Renderer>()->SetMaterial("Material/Afterimage");
+    // It redraws in stop motion like the fighter beside it, and its name keeps the tinted material.
+    animator.Owner().name += " NotModify";
+    animator.Owner().Add<ZavSkinnedMeshRenderer>();
     AddTrail(*animator.Bone("Weapon"), BladeLength(animator), weapon);
 }
 

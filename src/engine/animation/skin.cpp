@@ -16,14 +16,19 @@ Skin::Skin(Rig& rig) : rig_(rig), matrices_(rig.Bones().size()) {
     }
 }
 
-std::span<const Mat4> Skin::JointMatrices() {
+std::span<const Mat4> Skin::JointMatrices(bool holdBody) {
     const Mat4& modelToWorld = Owner().WorldMatrix();  // Brings the bones' local poses up to date too.
     const auto& bones = GetModel()->bones;
-    for (size_t i = 0; i < bones.size(); ++i) {
-        const Object& bone = *rig_->Bones()[i];
-        const Mat4 local = Compose(bone.LocalPosition(), bone.LocalRotation(), bone.LocalScale());
-        const auto& parent = bones[i].parent;
-        matrices_[i] = parent ? matrices_[*parent] * local : local;
+    if (holdBody && !body_.empty()) {
+        matrices_ = body_;
+    } else {
+        for (size_t i = 0; i < bones.size(); ++i) {
+            const Object& bone = *rig_->Bones()[i];
+            const Mat4 local = Compose(bone.LocalPosition(), bone.LocalRotation(), bone.LocalScale());
+            const auto& parent = bones[i].parent;
+            matrices_[i] = parent ? matrices_[*parent] * local : local;
+        }
+        body_ = matrices_;
     }
 
     const double now = Time().Now();

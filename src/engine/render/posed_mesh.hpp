@@ -10,7 +10,8 @@ namespace thornveil {
 
 struct Mesh;
 
-/// Meshes in one pose, joined into one list of triangles. Posing on the processor lets a held pose cost nothing.
+/// Meshes in one pose, joined into one list of triangles. Posing on the processor lets a held pose without cloth cost
+/// nothing.
 class PosedMesh {
 public:
     struct Point {

@@ -32,6 +32,8 @@ bool SkinnedMeshRenderer::Submit(DrawList& list) {
         posed_->Pose(skin->JointMatrices());
         poseTime_ = Time().Now();
         poseIsDue_ = false;
+    } else if (skin->HasCloth()) {
+        posed_->Pose(skin->JointMatrices(true));
     }
     // A skin is a whole model, and so a figure of its own even when a pool keeps many under one root.
     return list.AddMesh(Owner(), sortingOrder, {&*posed_, Owner().WorldMatrix(), SharedMaterial()});

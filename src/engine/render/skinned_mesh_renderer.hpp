@@ -13,7 +13,8 @@ public:
     SkinnedMeshRenderer();
 
     /// Stop motion: the next frame shows the skeleton as it is then, and that pose is held until the next call. The
-    /// figure still moves with its object. Until the first call it follows the skeleton. Free when nothing draws.
+    /// figure still moves with its object, and its cloth moves on every frame. Until the first call it follows the
+    /// skeleton. Free when nothing draws.
     void BakePose();
     /// The game time of the pose that a frame drawn now shows.
     double ShownTime() const;

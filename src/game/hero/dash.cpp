@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "engine/physics/collider_shapes.hpp"
 #include "game/data/global_variables.hpp"
 #include "game/data/motion.hpp"
@@ -103,8 +106,8 @@ Routine Main_Combat::DashDetection() {
         co_await FramesWhile([this] { return _animator->Current().normalisedTime < kDodgeEndsAt; });
     }
 
-    // A death, a wrestle or a finisher that has begun meanwhile owns the pose.
-    if (isDeath || inWrestle || IsTag(Main::Extension) || NextTag(Main::Extension)) co_return;
+    // A death, a wrestle, a finisher or a counter strike that has begun meanwhile owns the pose.
+    if (isDeath || inWrestle || IsTag(Main::Extension) || NextTag(Main::Extension) || InCounterStrike()) co_return;
     // Leaving a swing early skips the clip event that would have disarmed it.
     _weapon->Disarm();
     if (falls) {
@@ -112,6 +115,11 @@ Routine Main_Combat::DashDetection() {
     } else {
         _input->PlayeMainState();
     }
+}
+
+bool Main_Combat::InCounterStrike() const {
+    return std::ranges::any_of(std::array{hero::kCounterCharge, hero::kCounterStrike},
+                               [this](const char* state) { return IsName(state) || NextName(state); });
 }
 
 float Main_Combat::retreatDistance() const {

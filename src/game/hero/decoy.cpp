@@ -28,6 +28,8 @@ void Main_Combat::Zav_1::Initialization(float time, std::function<void()> action
 }
 
 Routine Main_Combat::Zav_1::Expire(float time) {
+    // Its time starts on the frame after the dodge that laid it.
+    co_await NextFrame();
     co_await Seconds(time);
     Vanish();
 }

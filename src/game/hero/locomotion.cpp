@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "game/data/global_variables.hpp"
 #include "game/hero/main.hpp"
 
@@ -25,7 +27,9 @@ void Main_Input::ChangeDirection() {
 }
 
 void Main_Input::PlayeMainState() {
-    _combat->CrossFadeInFixedTime(kMainStates.at(_animator->GetInt(hero::State_Main)), 0.1f, true);
+    const int state = _animator->GetInt(hero::State_Main);
+    if (state < 0 || std::cmp_greater_equal(state, kMainStates.size())) return;
+    _combat->CrossFadeInFixedTime(kMainStates.at(state), 0.1f, true);
 }
 
 void Main_Input::BlendRun() {

@@ -189,6 +189,8 @@ private:
     void Dash(float factor, bool extension);
     void StartSlash();
     Routine DashDetection();
+    /// In the counter strike's charge or its strike, or fading to one of them.
+    bool InCounterStrike() const;
 
     void SkipToNextBlow(bool red);
 

@@ -29,7 +29,15 @@ void BloodStrip::Initialize(CombatModule* combat, float thickness, float length)
     FitFrame();
 
     Unbind();
+    // This binding replaces whomever a hidden panel was keeping the bar for.
+    hiddenWith_ = nullptr;
     if (!combat) return;
+    if (!Owner().IsActiveInHierarchy()) {
+        // Its panel is hidden, and a hidden bar runs nothing: it binds and grows once it is shown.
+        hiddenWith_ = *combat;
+        growsWhenShown_ = true;
+        return;
+    }
     Bind(*combat);
     StartRoutine(Grow());
 }
@@ -96,13 +104,14 @@ void BloodStrip::OnEnable() {
     // The layout editor hides the bars in mid-fight; they come back alive.
     if (CombatModule* fighter = std::exchange(hiddenWith_, nullptr)) {
         Bind(*fighter);
-        StartRoutine(Follow());
+        StartRoutine(std::exchange(growsWhenShown_, false) ? Grow() : Follow());
     }
 }
 
 void BloodStrip::OnDisable() {
     _objcet_Frames[0]->Owner().Get<Image>()->SetEnabled(false);
     hiddenWith_ = Owner().IsActive() ? target : nullptr;
+    growsWhenShown_ = false;
     Unbind();
 }
 

@@ -42,7 +42,8 @@ private:
     Routine Follow();
 
     Subscription wounds_;
-    Ref<CombatModule> hiddenWith_;  ///< Whom it was following when its panel was hidden.
+    Ref<CombatModule> hiddenWith_;  ///< Whom it was following when its panel was hidden, or was bound to meanwhile.
+    bool growsWhenShown_ = false;   ///< Bound while hidden, so it has yet to grow.
     float screenShare_ = 0;
 };
 

@@ -27,11 +27,12 @@ void StandDown(ZavAI::ComBatAI_A& opponent) {
 Routine UI_Training::DuelRun() {
     const Main_Combat& hero = Main::GetCombat();
     co_await FightStart();
-    co_await FramesWhile([&] { return !hero.isDeath && !target->isDeath; });
+    co_await FramesWhile([this] { return BothStand(); });
 
+    // An opponent who is gone rather than dead ends the duel with neither result.
     if (hero.isDeath) {
         co_await Defeat("You Lose");
-    } else {
+    } else if (target) {
         RecordWin();
         co_await Seconds(kSecondsAfterVictory);
         co_await Announce("You Win");
@@ -39,6 +40,10 @@ Routine UI_Training::DuelRun() {
     Main::InitializationTimeSpeed();
     SelectEnemy(Main::gameData().LevelIndex);
     co_await FightEnd();
+}
+
+bool UI_Training::BothStand() const {
+    return !Main::GetCombat().isDeath && target && !target->isDeath;
 }
 
 void UI_Training::RecordWin() {

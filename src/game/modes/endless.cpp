@@ -68,11 +68,12 @@ Routine UI_Training::EndlessRun() {
 
 Routine UI_Training::DetectionDeath(int killQuantity, bool* run) {
     const Main_Combat& hero = Main::GetCombat();
-    co_await FramesWhile([&] { return !hero.isDeath && !target->isDeath; });
-    *run = !hero.isDeath;
+    co_await FramesWhile([this] { return BothStand(); });
+    // An opponent who is gone rather than dead leaves nothing to go on against.
+    *run = !hero.isDeath && target;
     if (*run) {
         co_await Seconds(kSecondsAfterKill);
-    } else {
+    } else if (hero.isDeath) {
         co_await Defeat(fmt::format("斩杀 X﹏X: {0}", killQuantity) + (killQuantity != 0 ? "!" : "?"));  // "Slain".
     }
 }

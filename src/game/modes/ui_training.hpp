@@ -61,6 +61,8 @@ private:
     Routine PlaceSoon();
 
     Routine DuelRun();
+    /// Neither fighter is dead, and the opponent is still there.
+    bool BothStand() const;
     Routine FightStart();
     Routine FightEnd();
     void RecordWin();
@@ -70,7 +72,7 @@ private:
     Routine FadeResult(float from, float to, float seconds);
 
     Routine EndlessRun();
-    /// Waits for a death, and for what follows it. The hero's clears `run`.
+    /// Waits for a death, and for what follows it. The hero's clears `run`, and so does an opponent who is gone.
     Routine DetectionDeath(int killQuantity, bool* run);
     /// The next opponent of an endless run, as strong as the kills so far make him.
     Routine BringOn(int index, int killQuantity);

@@ -24,9 +24,14 @@ float Advance(float time, float seconds, const Curve& curve) {
 
 }  // namespace
 
-void Elfin::StepToward(Vec3 goal, float step) {
+Vec3 Elfin::Stepped(Vec3 from, Vec3 goal, float step) {
     // A paused frame has no step, and must not count as an arrival.
-    if (Time().DeltaTime() > 0) Owner().SetPosition(step > 0 ? MoveTowards(Owner().Position(), goal, step) : goal);
+    if (Time().DeltaTime() <= 0) return from;
+    return step > 0 ? MoveTowards(from, goal, step) : goal;
+}
+
+void Elfin::StepToward(Vec3 goal, float step) {
+    Owner().SetPosition(Stepped(Owner().Position(), goal, step));
 }
 
 void Elfin::MoveFreely() {
@@ -86,8 +91,12 @@ void Elfin::MovingPosition(Vec3 point, float pace, Action action) {
     StartRoutine(Glide(point, pace, std::move(action)));
 }
 
+/// It steps along a track of its own, so whatever else moves the companion meanwhile is undone on the next frame.
 Routine Elfin::Glide(Vec3 point, float pace, Action action) {
-    for (; !Coincide(Owner().Position(), point); co_await NextFrame()) StepToward(point, pace * Time().DeltaTime());
+    for (Vec3 tracked = Owner().Position(); !Coincide(tracked, point); co_await NextFrame()) {
+        tracked = Stepped(tracked, point, pace * Time().DeltaTime());
+        Owner().SetPosition(tracked);
+    }
     if (action) action();
 }
 

@@ -47,6 +47,7 @@ private:
     Routine Glide(Vec3 point, float pace, Action action);
     Routine Circle(Ref<Object> transform, Vec3 centre, int turns, float radius, float time, bool reset, Action action);
     Routine Drift(float vector, float pace);
+    static Vec3 Stepped(Vec3 from, Vec3 goal, float step);
     void StepToward(Vec3 goal, float step);
 
     Ref<CombatModule> _target;

@@ -208,6 +208,60 @@ TEST_F(Drawing, ABakedPoseIsHeldWhileTheFigureStillMovesWithItsObject) {
     EXPECT_LT(At({3, -2, 0}).g, 0.1f);
 }
 
+TEST_F(Drawing, ClothMovesOnEveryFrameWhileTheBakedPoseIsHeld) {
+    // A body on "Hips" and, 1.5 below it, a short chain whose tip carries a small gem.
+    Mesh tip = Gem();
+    for (MeshVertex& vertex : tip.vertices) {
+        vertex.position = vertex.position * 0.3f + Vec3(0, -2.7f, 0);
+        vertex.joints = {1};
+    }
+    Model model{.bones = {{.name = "Hips"},
+                          {.name = "Tail",
+                           .parent = 0,
+                           .rest = {.position = {0, -1.5f, 0}},
+                           .inverseBind = glm::translate(Mat4(1), Vec3(0, 1.5f, 0)),
+                           .spring = SpringSettings{.stiffness = 4, .damping = 1, .gravity = 1, .wind = 0}}},
+                .meshes = {tip}};
+    Object& root = NewObject("fighter");
+    root.SetPosition({0, 2, 0});
+    Rig& rig = BuildModel(root, std::make_shared<Model>(std::move(model)));
+    auto& renderer = rig.Owner().Add<SkinnedMeshRenderer>();
+    renderer.BakePose();
+    for (int frame = 0; frame < 30; ++frame) {
+        RunFrames(1);
+        surface.Draw();
+    }
+    // The figure runs to the right and stops. Nothing is baked again, but the cloth swings on.
+    for (int frame = 0; frame < 12; ++frame) {
+        root.SetPosition(root.Position() + Vec3(0.1f, 0, 0));
+        RunFrames(1);
+        surface.Draw();
+    }
+    const auto gemX = [&] {
+        const Picture picture = surface.Capture();
+        float sum = 0;
+        int count = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                if (std::abs(picture.At(x, y).b - kGrey.b) > 0.02f) {
+                    sum += static_cast<float>(x);
+                    ++count;
+                }
+            }
+        }
+        return sum / static_cast<float>(count);
+    };
+    float least = gemX();
+    float most = least;
+    for (int frame = 0; frame < 10; ++frame) {
+        RunFrames(1);
+        least = std::min(least, gemX());
+        most = std::max(most, gemX());
+    }
+    const float pixelsPerUnit = camera.WorldToScreen({1, 0, 0}).x - camera.WorldToScreen({0, 0, 0}).x;
+    EXPECT_GT((most - least) / pixelsPerUnit, 0.05f);
+}
+
 TEST_F(Drawing, ATrailFollowsASweepButNotAJumpAndFadesAway) {
     auto& trail = NewObject("blade").Add<TrailRenderer>();
     trail.SetMaterial("Material/Flat");

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -8,6 +9,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/skinned_mesh_renderer.hpp"
+#include "engine/scene/template.hpp"
 #include "game/combat/attack_curve_list.hpp"
 #include "game/combat/attributes_buff.hpp"
 #include "game/combat/phantom.hpp"
@@ -98,19 +100,29 @@ TEST_F(Fighter, ItsLookFollowsThePixelationSetting) {
     EXPECT_EQ(skin.SharedMaterial()->Name(), "Pixelate");
 }
 
-TEST_F(Fighter, IsRedrawnFortyTimesARealSecondInSlowMotionToo) {
+TEST_F(Fighter, HeAndHisAfterimagesAreRedrawnFortyTimesARealSecondInSlowMotionToo) {
     OffscreenSurface surface(32, 18);
     NewObject("Camera").Add<Camera>().Owner().SetPosition({0, 1, -47});
-    const auto& skin = *NewDummy(0).Owner().GetInChildren<SkinnedMeshRenderer>();
+    const Dummy& fighter = NewDummy(0);
+    auto& afterimage = *Instantiate("Phantom/" + fighter._animator->ControllerName()).Get<Phantom>();
+    RunFrames(1);
+    afterimage.Mirror(fighter, {0, 1, 1, 1}, Phantom::kNeverFreeze);
+    const std::pair<const char*, const SkinnedMeshRenderer*> skins[] = {
+        {"fighter", fighter.Owner().GetInChildren<SkinnedMeshRenderer>()},
+        {"afterimage", afterimage.Owner().GetInChildren<SkinnedMeshRenderer>()},
+    };
+    EXPECT_EQ(skins[1].second->SharedMaterial()->Name(), "Material/Afterimage");
+
     for (const float scale : {1.0f, 0.25f}) {
         TimeScaleService::timeScale(scale);
-        std::set<double> poses;
+        std::map<const char*, std::set<double>> poses;
         for (int frame = 0; frame < 50; ++frame) {
             RunFrames(1, 0.01f);
             surface.Draw();
-            poses.insert(skin.ShownTime());
+            for (const auto& [name, skin] : skins) poses[name].insert(skin->ShownTime());
         }
-        EXPECT_NEAR(poses.size(), 20.5, 0.5) << scale;
+        ASSERT_TRUE(afterimage.IsShown());
+        for (const auto& [name, shown] : poses) EXPECT_NEAR(shown.size(), 20.5, 0.5) << name << " at " << scale;
     }
 }
 

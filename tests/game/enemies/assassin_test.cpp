@@ -210,6 +210,19 @@ TEST_F(Assassin, EachHeavyBlowLocksIntoItsOwnWrestleAndTheAttackGoesOn) {
     }
 }
 
+TEST_F(Assassin, HeAimsAtTheHerosHipsAndAtTheOriginWhenThereIsNoHero) {
+    const auto& assassin = dynamic_cast<const Enemy_Assassin&>(Opponent());
+    const Vec2 hips = assassin.GetTargetHipsPosition();
+    EXPECT_NEAR(hips.x, Hero().position().x, 0.5f);
+    EXPECT_GT(hips.y, 0.5f);
+
+    const Ref<Main> hero = std::exchange(Main::_main(), {});
+    Vec2 aim(1);
+    EXPECT_NO_THROW(aim = assassin.GetTargetHipsPosition());
+    Main::_main() = hero;
+    EXPECT_EQ(aim, Vec2(0));
+}
+
 TEST_F(Assassin, HisHitRules) {
     using enum 受伤反馈;
     using enum 攻击类型;

@@ -83,6 +83,24 @@ TEST_F(Boss, AStoppedSecondSlashSendsARedAfterimageAndTheThirdAttackLeapsToo) {
     EXPECT_GT(highest, 1);
 }
 
+TEST_F(Boss, AFirstSlashGuardedWhileHeLooksAwayStillCountsOnceHeTurnsBack) {
+    for (const bool turnsBack : {false, true}) {
+        Meet(3.8f);
+        int framesAway = -1;
+        const Subscription away = Warden().Event_Hit.Subscribe([&](HitType answer) {
+            if (answer != HitType::格挡 || framesAway >= 0) return;
+            Warden().towards_Target(false);
+            framesAway = 0;
+        });
+        const Subscription back = game->framePlayed.Subscribe([&] {
+            if (framesAway >= 0 && ++framesAway == 3 && turnsBack) Warden().towards_Target(true);
+        });
+        Face(Warden().B_2(), Guard::Dropped);
+        EXPECT_GE(framesAway, 0);
+        EXPECT_EQ(states.contains("B_2_2"), turnsBack);
+    }
+}
+
 TEST_F(Boss, TheCountersTwoBlowsLeaveTimeToTurnBetweenThem) {
     // In the open he leaps over the hero, and facing a wall he leaps back.
     for (const float heroX : {0.0f, -18.0f}) {

@@ -4,6 +4,7 @@
 #include "engine/input/input.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "engine/scene/resources.hpp"
+#include "game/data/motion.hpp"
 #include "game/hero/partner.hpp"
 
 namespace thornveil {
@@ -223,6 +224,16 @@ TEST_F(HeroTest, ADodgeLeavesADecoyThatTakesTheBlow) {
     EXPECT_LT(Hero().position().x, -1);
 }
 
+TEST_F(HeroTest, AnUnstruckDecoyLastsItsTimeFromTheFrameAfterTheDodge) {
+    Meet(10);
+    Hero().Dodge(false);
+    const Ref<Object> decoy = FindObject("Decoy");
+    for (int frame = 0; frame < 24; ++frame) game->Frame();  // 0.4 s
+    EXPECT_TRUE(decoy);
+    game->Frame();
+    EXPECT_FALSE(decoy);
+}
+
 TEST_F(HeroTest, TheForewarningWindowIsAnsweredByGuardOrPhantomOrRunsOut) {
     for (const auto& [key, answer] :
          {std::pair<KeyCode, std::optional<HitType>>{C, 格挡}, {A, std::nullopt}, {Space, 击中}}) {
@@ -265,6 +276,16 @@ TEST_F(HeroTest, AnAfterimageCarriesTheSwingOnWithItsOwnTrail) {
     EXPECT_TRUE(game->RunUntil([&] { return !trail.emitting; }, 0.5f));
 }
 
+TEST_F(HeroTest, HeReturnsToTheMainStateThatIsSetAndIgnoresAnyOther) {
+    Meet(10);
+    for (const auto& [value, state] : {std::pair{2, "Run"}, {1, "Defense"}, {3, ""}, {-1, ""}}) {
+        game->Run(0.3f);
+        Hero()._animator->SetInt(hero::State_Main, value);
+        Main::GetInput().PlayeMainState();
+        EXPECT_EQ(Hero()._animator->Next().name, state) << value;
+    }
+}
+
 TEST_F(HeroTest, TheActionSetFindsItsBindings) {
     Meet();
     const MainInput& set = Hud::actions();
@@ -301,6 +322,21 @@ TEST_F(HeroTest, TheCounterStrikeCrossesTheGapAndCutsThroughTheOneItBreaks) {
     EXPECT_TRUE(Raised(RoleActions::BreakTargetAttack));
     EXPECT_GT(Hero().position().x, 5);
     EXPECT_TRUE(Hero().IsName("Idle"));
+}
+
+TEST_F(HeroTest, ACounterStrikeChargedOutOfADodgeWaitsForTheKeysRelease) {
+    Meet(6);
+    Hero().Dodge(false);
+    ASSERT_TRUE(game->RunUntil([] {
+        return Hero().lockTime <= 0 && std::abs(Extend_C::GetDashDistance(*Hero()._rigidbody2D, true)) <= 1.5f;
+    }));
+    Session::Press(A);
+    ASSERT_TRUE(Reaches(Hero(), hero::kCounterCharge, 0.1f));
+    game->Run(1.5f);
+    EXPECT_TRUE(Hero().IsName(hero::kCounterCharge));
+    Session::Release(A);
+    game->Run(2);
+    EXPECT_THAT(IdsTaken(), testing::Contains(102));
 }
 
 TEST_F(HeroTest, BothFinishersKillOnTheAttackKeyAndNotWithoutIt) {

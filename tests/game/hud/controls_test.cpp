@@ -6,6 +6,7 @@
 #include "engine/render/graphics.hpp"
 #include "engine/render/renderer.hpp"
 #include "game/data/save_file.hpp"
+#include "game/hud/blood_strip.hpp"
 #include "game/hud/game_menu_seting.hpp"
 #include "playtest/fights.hpp"
 #include "support/fight_test.hpp"
@@ -130,6 +131,25 @@ TEST_F(Controls, TheLayoutIsEditedSavedAndResetAndTheBarsSurviveIt) {
     game->Click("Reset");
     game->Click("Done");
     EXPECT_EQ(Extend_A::GetGameData().setingData, SetingData::OriginalData());
+}
+
+TEST_F(Controls, ABarBoundWhileTheLayoutIsEditedFollowsItsNewFighterOnceShown) {
+    Begin(0, 15);
+    BloodStrip& bar = *Main_Canvas::_main()->bloodStrips[0];
+    game->Run(1.2f);
+    EditLayout();
+    ASSERT_TRUE(game->RunUntil([&] { return !bar.Owner().IsActiveInHierarchy(); }, 2));
+    // The old opponent lies dead, and the bar is given a fighter at half health.
+    Opponent().isDeath = true;
+    Hero().HP = static_cast<float>(Hero().MaxHP()) / 2;
+    bar.Initialize(&Hero(), 30, 600);
+    game->Click("Done");
+    game->Run(1.2f);
+    EXPECT_EQ(bar.target, &Hero());
+    EXPECT_FLOAT_EQ(bar._objcet_Blood->sizeDelta.x, 330);
+    Hero().HPLoss(100);
+    game->Frame();
+    EXPECT_NEAR(bar._objcet_Blood->sizeDelta.x, 30 + 600 * Hero().HP / static_cast<float>(Hero().MaxHP()), 0.01f);
 }
 
 TEST_F(Controls, APositionSavedOffTheScreenStaysInReach) {

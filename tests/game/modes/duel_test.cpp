@@ -93,6 +93,22 @@ TEST_F(Duel, NothingPressedRightAfterASelectionStrandsThePlayer) {
     }
 }
 
+TEST_F(Duel, AnOpponentWhoVanishesEndsTheDuelWithNoResult) {
+    Begin(0, 8);
+    Destroy(Opponent().Owner());
+    ASSERT_TRUE(game->RunUntil([] { return !Training().IsRunning(); }, 1));
+    EXPECT_FALSE(Hero().fight());
+    EXPECT_EQ(Extend_A::GetGameData().LevelIndex, 0);
+    EXPECT_NE(Training().target, nullptr) << "the choice screen offers an opponent again";
+}
+
+TEST_F(Duel, AChoiceOutlivedByItsScreenPlacesNobody) {
+    Open({});
+    Training().SelectEnemy(1);
+    Destroy(Training().Owner());
+    game->Run(0.2f);
+}
+
 TEST_F(Duel, TheBarsFollowTheirFightersAndOutliveThem) {
     Begin(0, 8);
     const BloodStrip& bar = *Main_Canvas::_main()->bloodStrips[0];

@@ -68,6 +68,12 @@ TEST_F(EndlessTest, AKillBringsACardAndADeathTheCountAndAFreshStart) {
     EXPECT_EQ(DieAndReadResult(), "斩杀 X﹏X: 0?");
 }
 
+TEST_F(EndlessTest, AnOpponentWhoVanishesEndsTheRun) {
+    Destroy(Session::Opponent()->Owner());
+    ASSERT_TRUE(game.RunUntil([] { return !Session::Training().IsRunning(); }, 1));
+    EXPECT_FALSE(Session::Hero().fight());
+}
+
 TEST_F(EndlessTest, EachOpponentComesOnceARoundAndStrongerThanTheLast) {
     std::set<std::string> round;
     for (int kills = 1; kills <= 11; ++kills) {

@@ -62,6 +62,17 @@ TEST_F(Companion, GlidesRisesAndComesDownToItsFighter) {
     EXPECT_LT(DistanceTo({2, 0.5f, 1}), 0.1f);
 }
 
+TEST_F(Companion, AGlideKeepsToItsOwnTrackWhateverElseMovesTheCompanion) {
+    elfin.MovingPosition({0, 2, 0}, 5, arrive);
+    RunSeconds(0.5f);
+    elfin.Owner().SetPosition({40, 40, 0});
+    RunFrames(1);
+    EXPECT_LT(DistanceTo({1.933f, 3.45f, 0}), 0.01f) << "back on its line, a frame further along";
+    RunSeconds(0.6f);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(elfin.Owner().Position(), Vec3(0, 2, 0));
+}
+
 TEST_F(Companion, AMissingTargetOrAPeriodOfZeroMovesNothing) {
     const auto staysPut = [&] {
         RunSeconds(0.5f);

@@ -3,6 +3,7 @@
 #include "engine/scene/template.hpp"
 #include "game/enemies/assassin/enemy_assassin.hpp"
 #include "game/enemies/dart.hpp"
+#include "game/hero/main.hpp"
 
 namespace thornveil::ZavAI {
 
@@ -33,6 +34,7 @@ void Enemy_Assassin::ThrowFan(Vec2 spread) {
 }
 
 Vec2 Enemy_Assassin::GetTargetHipsPosition() const {
+    if (!Main::_main() || !Main::_main()->combat) return Vec2(0);
     const Animator* animator = _target()._animator;
     const Object* hips = animator ? animator->Bone("Hips") : nullptr;
     return hips ? Vec2(hips->Position()) : Vec2(0);

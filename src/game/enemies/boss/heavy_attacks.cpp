@@ -89,15 +89,20 @@ Routine Enemy_Boss::B_2() {
     AwaitSlash(move);
     co_await move.UntilStrike();
     getHurtLevel = 三级;
-    co_await UntilResult(move, stopSpeed);
+    // A stopped slash counts only while he faces the hero, so he watches it until he has settled.
+    co_await FramesWhile([this, &move, stopSpeed] {
+        if (inWrestle || move.Result() == HitType::击中) return inWrestle;
+        if (WasStopped(move.Result())) {
+            if (towards_Target()) return false;
+            Log::Info("推出!");  // "Pushed out!"
+        }
+        return !IsSettled(stopSpeed);
+    });
 
     if (move.Result() == HitType::击中) {
         co_await B_2_3(&move);
     } else if (WasStopped(move.Result()) && towards_Target()) {
         co_await SecondSlash(&move);
-    } else {
-        if (WasStopped(move.Result())) Log::Info("推出!");  // "Pushed out!"
-        co_await UntilSettled(stopSpeed);
     }
     getHurtLevel = 二级;
     _weapon->Disarm();

@@ -63,8 +63,10 @@ void Enemy_Traitor::Event(int value) {
 }
 
 void Enemy_Traitor::Swing(int attackId, 受伤反馈 level) {
-    _weapon->SetActive(attackId, true);
+    // The level comes first: arming casts at once, and a blow broken by that cast must leave him at the level that
+    // the break set.
     getHurtLevel = level;
+    _weapon->SetActive(attackId, true);
     AttackDashing();
 }
 
