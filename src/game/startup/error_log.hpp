@@ -10,7 +10,7 @@ namespace thornveil {
 class ErrorLog {
 public:
     /// About 25 errors with their stack traces.
-    static constexpr std::size_t kLargestLog = 64 * 1024;
+    static constexpr std::size_t kLargestLog = std::size_t{64} << 10;
 
     ErrorLog();
 

@@ -17,11 +17,9 @@ namespace thornveil {
 namespace {
 
 namespace fs = std::filesystem;
-using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::Field;
 using ::testing::HasSubstr;
-using ::testing::IsEmpty;
 
 /// Several launches over one data folder, which does not exist at first.
 class StorageTest : public ::testing::Test {
