@@ -171,6 +171,10 @@ std::set<std::string> Temporaries(const fs::path& folder) {
     return names;
 }
 
+std::size_t LogSize(const fs::path& folder) {
+    return fs::is_regular_file(fs::symlink_status(folder / kLog)) ? fs::file_size(folder / kLog) : 0;
+}
+
 pid_t FinishedProcess() {
     const pid_t process = fork();
     if (process == 0) _exit(0);
@@ -272,6 +276,7 @@ Report StartOnPlantedFiles(int launches, std::uint64_t seed) {
         if (attack.log) Plant(folder / kLog, Kind::Text, attack.log());
         std::ofstream(folder / fmt::format("{}.{}.tmp", kSave, FinishedProcess())) << "half a save";
         const std::set<std::string> leftBefore = Temporaries(folder);
+        const std::size_t logBefore = LogSize(folder);
         if (attack.readOnly) fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
 
         const auto start = std::chrono::steady_clock::now();
@@ -315,9 +320,10 @@ Report StartOnPlantedFiles(int launches, std::uint64_t seed) {
         for (int failure = kNoFight; failure <= kBroke; failure *= 2) {
             if ((WEXITSTATUS(status) & failure) != 0) ++tally.failures[failure];
         }
-        if (fs::is_regular_file(fs::symlink_status(folder / kLog))) {
-            tally.largestLog = std::max<std::size_t>(tally.largestLog, fs::file_size(folder / kLog));
-            tally.oversizedLogs += fs::file_size(folder / kLog) > ErrorLog::kLargestLog ? 1 : 0;
+        // A log that the launch wrote in: one planted overgrown and never written to is none of the game's doing.
+        if (const std::size_t log = LogSize(folder); log != logBefore) {
+            tally.largestLog = std::max(tally.largestLog, log);
+            tally.oversizedLogs += log > ErrorLog::kLargestLog ? 1 : 0;
         }
         if (seconds > tally.slowestSeconds) {
             tally.slowestSeconds = seconds;
