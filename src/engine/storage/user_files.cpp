@@ -129,12 +129,16 @@ struct SweptFolder {
     SweptFolder() {
         static const std::regex kTemporary(R"(.+\.([0-9]{1,9})\.tmp)");
         std::error_code error;
-        for (const auto& entry : fs::directory_iterator(UserFiles::Folder(), error)) {
-            const std::string name = entry.path().filename();
-            std::smatch match;
-            if (std::regex_match(name, match, kTemporary) && !IsRunning(std::stoi(match[1]))) {
-                unlink(entry.path().c_str());
+        try {
+            for (const auto& entry : fs::directory_iterator(UserFiles::Folder(), error)) {
+                const std::string name = entry.path().filename();
+                std::smatch match;
+                if (std::regex_match(name, match, kTemporary) && !IsRunning(std::stoi(match[1]))) {
+                    unlink(entry.path().c_str());
+                }
             }
+        } catch (const fs::filesystem_error&) {
+            // A folder that changes under the sweep keeps the rest for another start.
         }
     }
 };
