@@ -128,17 +128,15 @@ bool IsRunning(pid_t process) {
 struct SweptFolder {
     SweptFolder() {
         static const std::regex kTemporary(R"(.+\.([0-9]{1,9})\.tmp)");
+        // A folder that changes under the sweep keeps the rest for another start.
         std::error_code error;
-        try {
-            for (const auto& entry : fs::directory_iterator(UserFiles::Folder(), error)) {
-                const std::string name = entry.path().filename();
-                std::smatch match;
-                if (std::regex_match(name, match, kTemporary) && !IsRunning(std::stoi(match[1]))) {
-                    unlink(entry.path().c_str());
-                }
+        for (fs::directory_iterator entry(UserFiles::Folder(), error), end; !error && entry != end;
+             entry.increment(error)) {
+            const std::string name = entry->path().filename();
+            std::smatch match;
+            if (std::regex_match(name, match, kTemporary) && !IsRunning(std::stoi(match[1]))) {
+                unlink(entry->path().c_str());
             }
-        } catch (const fs::filesystem_error&) {
-            // A folder that changes under the sweep keeps the rest for another start.
         }
     }
 };
