@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "playtest/files.hpp"
 #include "playtest/monkey.hpp"
+#include "playtest/planted_files.hpp"
 
 // Short seeded slices of the long runs that `playtest` makes.
 
@@ -14,6 +17,11 @@ TEST(Soak, AKillWhileSavingLeavesAWholeSave) {
 
 TEST(Soak, MangledFilesNeverKeepTheGameFromStarting) {
     EXPECT_EQ(StartOnFuzzedFiles(8, 1), 0);
+}
+
+TEST(Soak, EveryPlantedFileIsKeptOrToldAndNothingIsWrittenThroughALink) {
+    const Report report = StartOnPlantedFiles(10, 1);
+    EXPECT_EQ(report["errors"], 0) << report.dump();
 }
 
 TEST(Soak, AMonkeyGetsIntoAFightAndBreaksNothing) {

@@ -18,7 +18,7 @@ Report RunMonkey(const Arguments& arguments);
 /// What a frame of a boss fight costs, beside what Box2D and one blended layer cost on this machine.
 Report RunBench(const Arguments& arguments);
 
-/// Kills the game while it saves, and starts it on mangled files.
+/// Kills the game while it saves, starts it on mangled files, and on hostile ones planted among its launches and kills.
 Report RunFiles(const Arguments& arguments);
 
 /// A bot plays one endless run, until it dies or has made that many kills.

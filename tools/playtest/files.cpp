@@ -12,6 +12,7 @@
 #include "engine/core/read_file.hpp"
 #include "game/data/save_file.hpp"
 #include "playtest/commands.hpp"
+#include "playtest/planted_files.hpp"
 #include "playtest/session.hpp"
 
 namespace thornveil::playtest {
@@ -19,6 +20,8 @@ namespace thornveil::playtest {
 namespace {
 
 constexpr int kLatestKillMicroseconds = 4000;
+/// Three of each planted file.
+constexpr int kPlantedLaunches = 30;
 
 /// Of a different length for each level, so that a mix of two would show.
 GameData SaveOf(std::uint8_t level) {
@@ -103,7 +106,13 @@ Report RunFiles(const Arguments& arguments) {
     const auto seed = static_cast<std::uint64_t>(arguments.Integer("--seed", 1));
     const int damaged = KillWhileSaving(arguments.Integer("--kills"), seed);
     const int failed = StartOnFuzzedFiles(arguments.Integer("--launches"), seed);
-    return {{"damaged_saves", damaged}, {"failed_launches", failed}, {"errors", damaged + failed}};
+    Report planted = StartOnPlantedFiles(arguments.Integer("--planted", kPlantedLaunches), seed);
+    const int errors = damaged + failed + planted["errors"].get<int>();
+    planted.erase("errors");
+    Report report{{"damaged_saves", damaged}, {"failed_launches", failed}};
+    report.update(planted);
+    report["errors"] = errors;
+    return report;
 }
 
 }  // namespace thornveil::playtest

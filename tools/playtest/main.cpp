@@ -24,7 +24,7 @@ constexpr std::array kCommands{
     Command{"sheets", "DIR [--fighter NAME] [--clip PATTERN]", RunSheets},
     Command{"monkey", "--minutes M", RunMonkey},
     Command{"bench", "", RunBench},
-    Command{"files", "--kills N --launches N", RunFiles},
+    Command{"files", "--kills N --launches N [--planted N]", RunFiles},
 };
 
 constexpr std::string_view kCommonUsage = " [--seed S]";

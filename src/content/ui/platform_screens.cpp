@@ -45,6 +45,7 @@ void BuildToast() {
     toast.plate = Brush(canvas, "patch", At(kBottom, {0, 84}, {0, 96}), kPaper).Rectangle();
     toast.plate->tint.a = 0;
     toast.label = Label(toast.plate->Owner(), "", Fill(), 38, kInk);
+    toast.label->richText = false;  // a message may name a file, and a name is no markup
     Platform::Current().toast = toast;
 }
 

@@ -60,7 +60,7 @@ void BuildLayoutPanel(GameMenu_Seting& menu) {
     menu.slider_Size->maxValue = SetingData::kMaxSize;
     menu.slider_Size->SetValue(1);
     menu.slider_Alpha = SliderRow(panel, "Opacity", "opacity", Row(kFirstRow, 1));
-    menu.slider_Alpha->minValue = 0.1f;
+    menu.slider_Alpha->minValue = SetingData::kMinAlpha;
     menu.slider_Alpha->SetValue(1);
 
     TextButton(panel, "Reset", "reset", At(kBottom, {-190, 62}, {360, kTouchSize}),

@@ -28,6 +28,13 @@ void Write(LogLevel level, std::string message) {
     Publish({level, std::move(message), level >= LogLevel::Error ? CaptureTrace() : std::string()});
 }
 
+LogEntry Notify(LogLevel level, std::string message, std::string notice) {
+    LogEntry entry{level, std::move(message), level >= LogLevel::Error ? CaptureTrace() : std::string()};
+    entry.notice = std::move(notice);
+    Publish(entry);
+    return entry;
+}
+
 void CurrentException() noexcept {
     try {
         throw;

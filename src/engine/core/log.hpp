@@ -16,6 +16,7 @@ struct LogEntry {
     std::string message;
     std::string trace;         ///< Errors and exceptions have one.
     bool brokenAsset = false;  ///< It reports an `AssetError`.
+    std::string notice;        ///< What the player is to be told on the screen, when it concerns them.
 
     bool IsError() const { return level >= LogLevel::Error; }
 };
@@ -26,6 +27,8 @@ namespace Log {
 Event<const LogEntry&>& Stream();
 
 void Write(LogLevel level, std::string message);
+/// Logs a message with a `notice` for the player, and answers the entry.
+LogEntry Notify(LogLevel level, std::string message, std::string notice);
 /// Logs the exception being handled; call it from a `catch` block.
 void CurrentException() noexcept;
 /// Prints warnings and worse to stderr for as long as the subscription is kept.

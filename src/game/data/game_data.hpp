@@ -14,6 +14,8 @@ struct SetingData {
     /// The range of a control's size factor, for the menu's slider and for what a save may hold.
     static constexpr float kMinSize = 0.5f;
     static constexpr float kMaxSize = 2;
+    /// The faintest a control may be made, so that none is ever lost from sight.
+    static constexpr float kMinAlpha = 0.1f;
 
     std::array<Vec2, kControls> postion_Button{{{400, 250}, {-250, 180}, {-460, 344}, {-226, 403}, {-500, 117}}};
     std::array<float, kControls> size_Button{1, 1, 1, 1, 1};

@@ -9,62 +9,124 @@ namespace thornveil {
 
 namespace {
 
-using Document = nlohmann::ordered_json;
+/// Read unordered: keeping the file's order costs a search of every earlier key for each new one.
+using Document = nlohmann::json;
+
+constexpr std::string_view kWhose = "Your progress";
 
 /// The widest canvas, 21:9. A control placed beyond it could never be dragged back.
 constexpr Vec2 kCanvasReach{2520, 1080};
 
-const Document& Member(const Document& object, const char* key) {
-    static const Document missing;
-    const auto found = object.find(key);
-    return found == object.end() ? missing : *found;
+/// A save that parses, but is not one that the game wrote.
+[[noreturn]] void NotASave(std::string_view where, std::string_view problem) {
+    throw Fault(fmt::format("{} {}", where, problem));
 }
 
-const Document& Element(const Document& array, std::size_t index) {
-    static const Document missing;
-    return array.is_array() && index < array.size() ? array[index] : missing;
+/// Hands each member to `read`, which answers false for a key that the game never writes.
+template <class Read>
+void EachMember(const Document& object, std::string_view where, Read&& read) {
+    if (!object.is_object()) NotASave(where, "is not an object");
+    for (const auto& [key, value] : object.items()) {
+        if (!read(key, value)) NotASave(fmt::format("{}.{}", where, key), "is not the game's");
+    }
 }
 
+/// What is missing keeps its default.
+template <class Read>
+void EachElement(const Document& array, std::string_view where, Read&& read) {
+    if (!array.is_array()) NotASave(where, "is not a list");
+    if (array.size() > SetingData::kControls) NotASave(where, "has more entries than there are controls");
+    for (std::size_t i = 0; i < array.size(); ++i) read(i, array[i]);
+}
+
+/// What is out of range is brought within the range that the game itself could have written.
 template <class Number>
-void Take(const Document& value, Number& field, double min, double max) {
-    if (value.is_number()) field = static_cast<Number>(std::clamp(value.get<double>(), min, max));
+void Take(const Document& value, std::string_view where, Number& field, double min, double max) {
+    if (!value.is_number()) NotASave(where, "is not a number");
+    field = static_cast<Number>(std::clamp(value.get<double>(), min, max));
 }
 
-void Take(const Document& value, bool& field) {
-    if (value.is_boolean()) field = value.get<bool>();
+void Take(const Document& value, std::string_view where, bool& field) {
+    if (!value.is_boolean()) NotASave(where, "is not true or false");
+    field = value.get<bool>();
+}
+
+void Take(const Document& value, std::string_view where, std::string& field) {
+    if (!value.is_string()) NotASave(where, "is not a text");
+    field = value.get<std::string>();
+}
+
+Vec2 ReadPosition(const Document& json, Vec2 position) {
+    EachMember(json, "postion_Button", [&position](const std::string& key, const Document& value) {
+        if (key == "x") {
+            Take(value, "x", position.x, -kCanvasReach.x, kCanvasReach.x);
+        } else if (key == "y") {
+            Take(value, "y", position.y, -kCanvasReach.y, kCanvasReach.y);
+        } else {
+            return false;
+        }
+        return true;
+    });
+    return position;
 }
 
 SetingData ReadSettings(const Document& json) {
     SetingData settings;
-    for (std::size_t i = 0; i < SetingData::kControls; ++i) {
-        const Document& position = Element(Member(json, "postion_Button"), i);
-        Take(Member(position, "x"), settings.postion_Button[i].x, -kCanvasReach.x, kCanvasReach.x);
-        Take(Member(position, "y"), settings.postion_Button[i].y, -kCanvasReach.y, kCanvasReach.y);
-        Take(Element(Member(json, "size_Button"), i), settings.size_Button[i], SetingData::kMinSize,
-             SetingData::kMaxSize);
-        Take(Element(Member(json, "alpha_Button"), i), settings.alpha_Button[i], 0, 1);
-    }
-    Take(Member(json, "volume_Music"), settings.volume_Music, 0, 1);
-    Take(Member(json, "volume_Sound"), settings.volume_Sound, 0, 1);
-    Take(Member(json, "fixdeMovingRocker"), settings.fixdeMovingRocker);
-    Take(Member(json, "usePixelate"), settings.usePixelate);
+    EachMember(json, "setingData", [&settings](const std::string& key, const Document& value) {
+        if (key == "postion_Button") {
+            EachElement(value, key, [&](std::size_t i, const Document& element) {
+                settings.postion_Button[i] = ReadPosition(element, settings.postion_Button[i]);
+            });
+        } else if (key == "size_Button") {
+            EachElement(value, key, [&](std::size_t i, const Document& element) {
+                Take(element, key, settings.size_Button[i], SetingData::kMinSize, SetingData::kMaxSize);
+            });
+        } else if (key == "alpha_Button") {
+            EachElement(value, key, [&](std::size_t i, const Document& element) {
+                Take(element, key, settings.alpha_Button[i], SetingData::kMinAlpha, 1);
+            });
+        } else if (key == "volume_Music") {
+            Take(value, key, settings.volume_Music, 0, 1);
+        } else if (key == "volume_Sound") {
+            Take(value, key, settings.volume_Sound, 0, 1);
+        } else if (key == "fixdeMovingRocker") {
+            Take(value, key, settings.fixdeMovingRocker);
+        } else if (key == "usePixelate") {
+            Take(value, key, settings.usePixelate);
+        } else {
+            return false;
+        }
+        return true;
+    });
     return settings;
 }
 
 GameData ReadGame(const Document& json) {
     GameData data;
-    if (const Document& name = Member(json, "playerName"); name.is_string()) data.playerName = name.get<std::string>();
-    Take(Member(json, "LevelIndex"), data.LevelIndex, 0, GameData::kLastLevel);
-    data.setingData = ReadSettings(Member(json, "setingData"));
+    EachMember(json, "the save", [&data](const std::string& key, const Document& value) {
+        if (key == "playerName") {
+            Take(value, key, data.playerName);
+        } else if (key == "LevelIndex") {
+            Take(value, key, data.LevelIndex, 0, GameData::kLastLevel);
+        } else if (key == "Zav1_1") {
+            std::string marker;
+            Take(value, key, marker);
+        } else if (key == "setingData") {
+            data.setingData = ReadSettings(value);
+        } else {
+            return false;
+        }
+        return true;
+    });
     return data;
 }
 
 std::string WriteGame(const GameData& data) {
     const SetingData& settings = data.setingData;
-    Document positions = Document::array();
+    nlohmann::ordered_json positions = nlohmann::ordered_json::array();
     for (const Vec2 position : settings.postion_Button) positions.push_back({{"x", position.x}, {"y", position.y}});
 
-    const Document json = {
+    const nlohmann::ordered_json json = {
         {"playerName", data.playerName},
         {"LevelIndex", data.LevelIndex},
         {"Zav1_1", data.Zav1_1},
@@ -77,7 +139,7 @@ std::string WriteGame(const GameData& data) {
           {"fixdeMovingRocker", settings.fixdeMovingRocker},
           {"usePixelate", settings.usePixelate}}},
     };
-    return json.dump(-1, ' ', false, Document::error_handler_t::replace);
+    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace
@@ -93,17 +155,15 @@ GameData Extend_A::GetGameData() {
             Log::Info("空数据");
             return {};
         }
-        const Document json = Document::parse(text);
-        if (!json.is_object()) throw Fault("it holds no saved game");
-        return ReadGame(json);
+        return ReadGame(Document::parse(text));
     } catch (const std::exception& damage) {
-        UserFiles::SetAside(GameData::Path(), damage.what());
+        UserFiles::SetAside(GameData::Path(), damage, kWhose);
         return {};
     }
 }
 
 void Extend_A::SaveGameData(const GameData& data) {
-    UserFiles::Replace(GameData::Path(), WriteGame(data));
+    UserFiles::Replace(GameData::Path(), WriteGame(data), kWhose);
 }
 
 std::optional<std::string> Extend_C::ReadLoadFile(const std::string& path) {

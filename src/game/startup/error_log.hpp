@@ -4,9 +4,14 @@
 
 namespace thornveil {
 
-/// Appends every error and exception to "errorLog.txt", and announces it with a toast, for as long as it exists.
+/// Appends every error and exception to "errorLog.txt", and announces it with a toast, for as long as it exists. A
+/// message with a notice for the player (a save that could not be read or written) is appended too, and the toast
+/// tells the notice. The file keeps only the newest entries.
 class ErrorLog {
 public:
+    /// About 25 errors with their stack traces.
+    static constexpr std::size_t kLargestLog = std::size_t{64} << 10;
+
     ErrorLog();
 
 private:

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -6,6 +7,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/physics/collider_shapes.hpp"
+#include "engine/storage/user_files.hpp"
 #include "game/data/data_list.hpp"
 #include "game/data/geometry.hpp"
 #include "game/data/global_variables.hpp"
@@ -23,6 +25,7 @@ namespace thornveil {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 using testing::SizeIs;
 
@@ -55,32 +58,75 @@ TEST_F(SaveFile, SurvivesARoundTripByteForByte) {
 }
 
 TEST_F(SaveFile, MendsWhatIsMissingOrOutOfRangeAndKeepsTheRest) {
-    Write(R"({"playerName": 7, "LevelIndex": 260, "setingData": {"postion_Button": [{"x": 1}], "size_Button": [1.5, 90],
-              "alpha_Button": "x", "volume_Music": -3, "fixdeMovingRocker": true}})");
+    Write(R"({"LevelIndex": 260, "setingData": {"postion_Button": [{"x": 1}], "size_Button": [1.5, 90],
+              "alpha_Button": [0, 0.5], "volume_Music": -3, "fixdeMovingRocker": true}})");
     GameData expected{.LevelIndex = 4};
     expected.setingData.postion_Button[0].x = 1;
     expected.setingData.size_Button = {1.5f, SetingData::kMaxSize, 1, 1, 1};
+    expected.setingData.alpha_Button = {SetingData::kMinAlpha, 0.5f, 1, 1, 1};
     expected.setingData.volume_Music = 0;
     expected.setingData.fixdeMovingRocker = true;
     EXPECT_EQ(Extend_A::GetGameData(), expected);
 }
 
 TEST_F(SaveFile, KeepsEveryDamagedFileBesideTheNewOne) {
-    for (const char* damaged : {R"({"LevelIndex": 3)", "[3]"}) {
-        Write(damaged);
-        EXPECT_EQ(Extend_A::GetGameData(), GameData());
+    const std::string save = R"({"playerName":"","LevelIndex":3,"Zav1_1":"","setingData":{"usePixelate":false}})";
+    const auto with = [&save](std::string_view part, std::string_view instead) {
+        return std::string(save).replace(save.find(part), part.size(), instead);
+    };
+    const std::vector<std::string> damaged{
+        R"({"LevelIndex": 3)",
+        "[3]",
+        R"({"foo":{"bar":[1,2,3]}})",
+        with("3", R"("3")"),
+        with(R"("playerName":"")", R"("playerName":7)"),
+        with("false", "0"),
+        with(R"("usePixelate":false)", R"("alpha_Button":"x")"),
+        with(R"("usePixelate":false)", R"("size_Button":[1,1,1,1,1,1])"),
+        with(R"("usePixelate":false)", R"("postion_Button":[{"x":1,"z":2}])"),
+        with(R"("Zav1_1":"")", R"("Zav1_1":"","LevelIndex2":4)"),
+        std::string(UserFiles::kLargestFile + 1, ' '),
+    };
+    for (const std::string& file : damaged) {
+        Write(file);
+        EXPECT_EQ(Extend_A::GetGameData(), GameData()) << file;
         Extend_A::SaveGameData({});
     }
-    std::set<std::string> kept;
-    for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path()))
-        kept.insert(*Extend_C::ReadLoadFile(file.path()));
-    EXPECT_THAT(kept, testing::UnorderedElementsAre(R"({"LevelIndex": 3)", "[3]", Text()));
+    std::multiset<std::string> kept;
+    for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path())) {
+        kept.insert(file.file_size() > UserFiles::kLargestFile ? damaged.back() : *Extend_C::ReadLoadFile(file.path()));
+    }
+    std::multiset<std::string> expected(damaged.begin(), damaged.end());
+    expected.insert(Text());
+    EXPECT_EQ(kept, expected);
+}
+
+TEST_F(SaveFile, ASaveOfManyKeysIsSetAsideInAMoment) {
+    std::string many = R"({"LevelIndex": 2)";
+    for (int key = 0; key < 50'000; ++key) many += fmt::format(R"(,"key{}":{})", key, key);
+    Write(many + "}");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Extend_A::GetGameData(), GameData());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(Extend_C::ReadLoadFile(GameData::Path() + ".damaged"), many + "}");
+}
+
+TEST_F(SaveFile, TellsThePlayerWhereADamagedSaveIsKept) {
+    Write("{");
+    Extend_A::GetGameData();
+    const std::vector<LogEntry> notices = UserFiles::ClaimNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].level, LogLevel::Warning);
+    EXPECT_EQ(notices[0].notice,
+              "Your progress could not be read. The old file is kept as\n" + GameData::Path() + ".damaged");
 }
 
 TEST_F(SaveFile, ReportsAFailedSave) {
     std::filesystem::create_directories(GameData::Path() + "/in the way");
     Extend_A::SaveGameData({});
     EXPECT_THAT(errors.Take(), SizeIs(1));
+    EXPECT_THAT(UserFiles::ClaimNotices(),
+                ElementsAre(Field(&LogEntry::notice, "Your progress could not be saved: Is a directory.")));
 }
 
 class TimeScale : public EngineTest, public TimeScaleService {

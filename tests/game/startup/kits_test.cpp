@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/storage/key_values.hpp"
 #include "engine/storage/user_files.hpp"
 #include "game/adverts/tap_ad_reward_video_ad.hpp"
 #include "game/startup/error_log.hpp"
 #include "game/startup/game_start.hpp"
 #include "game/startup/main_start.hpp"
+#include "game/startup/start_class.hpp"
 #include "support/engine_test.hpp"
 #include "support/scripted_kits.hpp"
 
@@ -13,8 +16,11 @@ namespace thornveil {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::MatchesRegex;
+using ::testing::Not;
 using ::testing::StartsWith;
 using Code = AdCode_TapAd_RewardVideoAd;
 
@@ -151,7 +157,17 @@ TEST_F(GateTest, AFailedLoginLeavesItShut) {
     EXPECT_FALSE(gated->IsEnabled());
 }
 
-using ErrorLogTest = EngineTest;
+/// Notes what it is asked to show.
+struct NotedToast final : Component, IToast {
+    std::vector<std::string> shown;
+    void Show(const std::string& message) override { shown.push_back(message); }
+};
+
+class ErrorLogTest : public EngineTest {
+protected:
+    static std::string File() { return UserFiles::PathOf("errorLog.txt"); }
+    static std::string Text() { return UserFiles::Read(File()).value_or(""); }
+};
 
 TEST_F(ErrorLogTest, ItsOwnFailuresAreReportedOnceForEachErrorAndGoNoFurther) {
     UserFiles::Replace(UserFiles::PathOf("errorLog.txt/in the way"), "");
@@ -162,6 +178,54 @@ TEST_F(ErrorLogTest, ItsOwnFailuresAreReportedOnceForEachErrorAndGoNoFurther) {
         EXPECT_THAT(errors.Take(), ElementsAre(message, StartsWith("Failed to save log to file: "),
                                                StartsWith("Failed to show toast: ")));
     }
+}
+
+TEST_F(ErrorLogTest, ANoticeIsWrittenAndShownEvenWhenItCameBeforeTheLog) {
+    auto& toast = NewObject("Toast").Add<NotedToast>();
+    Platform::Current().toast = toast;
+    ASSERT_TRUE(UserFiles::Replace(UserFiles::PathOf("KeyValues.json"), "["));
+    EXPECT_FALSE(KeyValues::Has(StartClass::privacy));
+
+    const ErrorLog log;
+    Log::Warning("only a warning");
+    Log::Error("a fault");
+    EXPECT_THAT(toast.shown, ElementsAre(StartsWith("Your consent and records could not be read."),
+                                         "Error occurred, check log file."));
+    EXPECT_THAT(Text(), MatchesRegex("\\[[^]]+\\] [^\n]+/KeyValues.json is damaged and has been kept as [^\n]+\n\n\n"
+                                     "\\[[^]]+\\] a fault\n(.|\n)+\n\n"));
+    errors.Take();
+}
+
+TEST_F(ErrorLogTest, KeepsOnlyItsNewestEntries) {
+    std::string old;
+    for (int entry = 0; old.size() < 3 * UserFiles::kLargestFile; ++entry) {
+        old += fmt::format("[then] old {}\n{}\n\n", entry, std::string(2000, 'x'));
+    }
+    ASSERT_FALSE(UserFiles::Write(File(), old));
+    const ErrorLog log;
+    for (int entry = 0; entry < 100; ++entry) {
+        Log::Error("new {}", entry);
+        const std::string text = Text();
+        ASSERT_LE(text.size(), ErrorLog::kLargestLog);
+        ASSERT_THAT(text, StartsWith("["));
+        ASSERT_THAT(text, EndsWith("\n\n"));
+        ASSERT_THAT(text, HasSubstr(fmt::format("] new {}\n", entry)));
+    }
+    EXPECT_THAT(Text(), Not(HasSubstr("] new 0\n")));
+    errors.Take();
+}
+
+TEST_F(ErrorLogTest, NeverWritesThroughALink) {
+    const TempFolder elsewhere;
+    const std::string outside = elsewhere.Path() + "/outside";
+    ASSERT_FALSE(UserFiles::Append(outside, "outside"));
+    std::filesystem::create_symlink(outside, File());
+
+    const ErrorLog log;
+    Log::Error("a fault");
+    EXPECT_THAT(errors.Take(), ElementsAre("a fault", HasSubstr("It is a link, which is never followed"),
+                                           StartsWith("Failed to show toast: ")));
+    EXPECT_EQ(UserFiles::Read(outside), "outside");
 }
 
 }  // namespace

@@ -110,12 +110,33 @@ TEST_F(LaunchTest, TheGamePlaysWithAFolderThatCannotBeWritten) {
     Launch();
     game->ReachTitle();
     game->Run(0.5f);
-    EXPECT_NE(Toast(), "");
+    EXPECT_EQ(Toast(), "Your consent and records could not be saved: Not a directory.");
     game->ReachChoiceScreen();
+    game->Click("Menu");
+    game->Click("Close");
+    game->Run(0.5f);
+    EXPECT_EQ(Toast(), "Your progress could not be saved: Not a directory.");
     game->StartFight();
     EXPECT_TRUE(Main_Input::control());
-    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("KeyValues.json"), HasSubstr("KeyValues.json"),
-                                           StartsWith("Failed to save log to file: ")));
+    const auto failedLog = StartsWith("Failed to save log to file: ");
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("KeyValues.json"), failedLog, HasSubstr("KeyValues.json"),
+                                           failedLog, HasSubstr("GameData.json"), failedLog));
+}
+
+TEST_F(LaunchTest, ASaveSetAsideIsToldOnceOnTheScreenAndInTheLog) {
+    Launch();
+    game->ReachTitle();
+    ASSERT_TRUE(UserFiles::Replace(folder + "/GameData.json", R"({"LevelIndex":"3"})"));
+    for (const bool told : {true, false}) {
+        Launch();
+        game->ReachTitle();
+        game->Run(0.5f);
+        EXPECT_EQ(Toast(), told ? "Your progress could not be read. The old file is kept as\n" + folder +
+                                      "/GameData.json.damaged"
+                                : "");
+    }
+    EXPECT_THAT(UserFiles::Read(folder + "/errorLog.txt").value_or(""),
+                HasSubstr("/GameData.json is damaged and has been kept as " + folder + "/GameData.json.damaged ("));
 }
 
 TEST_F(LaunchTest, ThePlaceholderPlaysBothKindsOfAdvert) {
