@@ -128,7 +128,7 @@ TEST(AudioClipTest, AMissingOrCutShortFileIsABrokenAsset) {
 }
 
 TEST_F(AudioTest, TheMusicIsLongAndLoopsWithoutAStepOrAGap) {
-    EXPECT_EQ(LoadVariants("sound/impact/parry").size(), 3u);
+    EXPECT_EQ(LoadVariants("sound/impact/parry").size(), 5u);
     for (const auto& piece : LoadClips({"sound/music/camp", "sound/music/duel", "sound/music/encounter"})) {
         SCOPED_TRACE(piece->Path());
         EXPECT_GE(piece->Length(), 30);
