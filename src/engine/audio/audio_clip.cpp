@@ -48,6 +48,12 @@ std::string AudioClip::File() const {
 }
 
 AudioClipPtr LoadClip(std::string_view path) {
+    // A sound baked in takes has no file of its plain name; its first take stands for it.
+    if (!Resources::HasFile(fmt::format("{}{}", path, kExtension))) {
+        if (const std::string first = fmt::format("{}_1", path); Resources::HasFile(first + std::string(kExtension))) {
+            return Resources::Load<AudioClip>(first);
+        }
+    }
     return Resources::Load<AudioClip>(path);
 }
 
