@@ -144,8 +144,13 @@ TEST_F(AudioTest, TheMusicIsLongAndLoopsWithoutAStepOrAGap) {
         std::vector<float> skipped(2 * (frames - 1000)), seam(4000);
         stream.Read(skipped.data(), frames - 1000);
         stream.Read(seam.data(), 2000);
+        // A continuous join steps no further than the waveform does on either side of it. The tail alone is too
+        // narrow a measure: a piece may end softly and start fuller, and the codec's own error is larger than a
+        // soft tail's steps.
         float steepest = 0;
-        for (std::size_t i = 2; i < 2000; ++i) steepest = std::max(steepest, std::abs(seam[i] - seam[i - 2]));
+        for (std::size_t i = 2; i < seam.size(); ++i) {
+            if (i / 2 != 1000) steepest = std::max(steepest, std::abs(seam[i] - seam[i - 2]));
+        }
         EXPECT_GT(steepest, 2e-4f);
         for (std::size_t ear = 0; ear < 2; ++ear) EXPECT_LE(std::abs(seam[2000 + ear] - seam[1998 + ear]), steepest);
     }

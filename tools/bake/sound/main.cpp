@@ -14,13 +14,10 @@ using std::filesystem::path;
 void BakeEffects(const Json& recipes, const Json& workshop, const path& folder) {
     std::filesystem::remove_all(folder);  // A recipe that is gone leaves no sound behind.
     for (const auto& [name, recipe] : recipes.Members()) {
-        const int takes = recipe.Has("variants") ? static_cast<int>(Positive(recipe["variants"])) : 1;
-        Noise noise(name);
-        for (int take = 0; take < takes; ++take) {
-            const float fromMiddle = static_cast<float>(take) - static_cast<float>(takes - 1) / 2;
-            const float pitch = std::pow(1 + recipe.Get("spread", 0.0f), fromMiddle);
+        std::vector<Signal> takes = RenderTakes(recipe, workshop["materials"], name);
+        for (std::size_t take = 0; take < takes.size(); ++take) {
             const std::string file = recipe.Has("variants") ? name + "_" + std::to_string(take + 1) : name;
-            WriteWav(folder / (file + ".wav"), std::array{RenderRecipe(recipe, workshop["materials"], pitch, noise)});
+            WriteWav(folder / (file + ".wav"), std::array{std::move(takes[take])});
         }
     }
 }

@@ -1,5 +1,8 @@
 #include "recipe.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "room.hpp"
 #include "timbres.hpp"
 
@@ -109,6 +112,27 @@ Signal RenderRecipe(const Json& recipe, const Json& materials, float pitch, Nois
     FadeEnds(sound, 0, kFadeOut);
     Normalise(sound, FromDecibels(recipe["peak"].As<float>()));
     return sound;
+}
+
+std::vector<Signal> RenderTakes(const Json& recipe, const Json& materials, std::string_view name) {
+    const int count = recipe.Has("variants") ? static_cast<int>(Positive(recipe["variants"])) : 1;
+    Noise noise(name);
+    std::vector<Signal> takes;
+    float logLevels = 0;
+    for (int take = 0; take < count; ++take) {
+        const float fromMiddle = static_cast<float>(take) - static_cast<float>(count - 1) / 2;
+        const float pitch = std::pow(1 + recipe.Get("spread", 0.0f), fromMiddle);
+        takes.push_back(RenderRecipe(recipe, materials, pitch, noise));
+        logLevels += std::log(RootMeanSquare(takes.back()));
+    }
+    const float level = std::exp(logLevels / static_cast<float>(count));
+    float loudest = 0;
+    for (Signal& take : takes) {
+        Amplify(take, level / RootMeanSquare(take));
+        loudest = std::max(loudest, Peak(take));
+    }
+    for (Signal& take : takes) Amplify(take, FromDecibels(recipe["peak"].As<float>()) / loudest);
+    return takes;
 }
 
 }  // namespace thornveil::bake

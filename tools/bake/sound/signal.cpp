@@ -1,6 +1,7 @@
 #include "signal.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace thornveil::bake {
 
@@ -25,6 +26,12 @@ float Peak(const Signal& signal) {
     float peak = 0;
     for (const float sample : signal) peak = std::max(peak, std::abs(sample));
     return peak;
+}
+
+float RootMeanSquare(const Signal& signal) {
+    double sum = 0;
+    for (const float sample : signal) sum += static_cast<double>(sample) * sample;
+    return static_cast<float>(std::sqrt(sum / static_cast<double>(signal.size())));
 }
 
 void Amplify(Signal& signal, float gain) {

@@ -78,6 +78,8 @@ private:
 void Mix(Signal& target, const Signal& source, std::size_t start, float gain);
 
 float Peak(const Signal& signal);
+/// Of a signal that is not silent.
+float RootMeanSquare(const Signal& signal);
 void Amplify(Signal& signal, float gain);
 void Normalise(Signal& signal, float peak = 1);
 
