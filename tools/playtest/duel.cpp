@@ -1,7 +1,9 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/render/graphics.hpp"
 #include "playtest/commands.hpp"
 #include "playtest/fights.hpp"
+#include "playtest/framing.hpp"
 
 namespace thornveil::playtest {
 
@@ -16,6 +18,9 @@ Report RunDuel(const Arguments& arguments) {
     const Subscription echo = Log::EchoToStderr();
     Session session({.seed = seed, .framesPerSecond = framesPerSecond, .unlocked = opponent});
     Referee referee(session);
+    const auto [width, height] = arguments.Size("--size", "1280x720");
+    Screen::SetSize(width, height);
+    const ControlsWatch framing(session);
     session.ReachChoiceScreen();
 
     int wins = 0, losses = 0;
@@ -36,7 +41,8 @@ Report RunDuel(const Arguments& arguments) {
             {"mean_won_seconds", mean(wonSeconds, wins)},
             {"hit_results", referee.hitResults},
             {"states_entered", {{"hero", referee.heroStates}, {"opponent", referee.opponentStates}}},
-            {"state_hash", fmt::format("{:016x}", referee.stateHash)}};
+            {"state_hash", fmt::format("{:016x}", referee.stateHash)},
+            {"under_controls_share", std::round(1000 * framing.Share()) / 1000}};
 }
 
 }  // namespace thornveil::playtest
