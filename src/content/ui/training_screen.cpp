@@ -10,7 +10,7 @@ namespace {
 
 using namespace kit;
 
-const Vec2 kOptionSize{220, 184};
+const Vec2 kOptionSize{200, 184};
 
 void BuildModeButtons(UI_Training& training) {
     Object& row = Box(training.Owner(), "Modes", At(kTop, {0, -16}, {0, kTouchSize})).Owner();
@@ -32,6 +32,9 @@ void BuildOption(Object& root) {
     PlaceObject(root, Around(kLeft, {0, 0}, kOptionSize));
     root.Add<Button>();
     Portrait(root, At(kTop, {0, -10}, Vec2(126)));
+    Object& chosen = Brush(root, "ring", At(kTop, {0, 0}, Vec2(146)), kGold).Owner();
+    chosen.name = UI_RoleChoices::chosen_Mark;
+    chosen.SetActive(false);
     Label(root, "", Around(kBottom, {0, 28}, {0, 0}), 30).Owner().name = "Name";
 }
 
@@ -42,12 +45,13 @@ void BuildOpponentList(UI_Training& training) {
     list.root = list.link->Owner();
     list.option = {"Option", BuildOption};
     list.root->Add<Button>().onClick.Subscribe(training, [&training] { training.SwitchingState(); });
-    Brush(*list.root, "stroke", Fill({-170, -30}), kInk.WithAlpha(0.9f));
+    // Its ends stay clear of the buttons at the top right, on a screen as narrow as 4:3.
+    Brush(*list.root, "stroke", Fill({-60, -30}), kInk.WithAlpha(0.9f));
 
     list.label = Label(*list.root, "", Fill(), 54);
     list.label->Rectangle().anchoredPosition.x = 50;
     Object& folded = list.label->Owner();
-    list.portrait = Portrait(folded, At(kLeft, {-50, 0}, Vec2(156)));
+    list.portrait = Portrait(folded, At(kLeft, {16, 0}, Vec2(156)));
     Icon(folded, "chevron", At(kRight, {-64, 0}, Vec2(52)), kGold);
 }
 
