@@ -42,7 +42,8 @@ void BuildNarrationBox(Object& canvas) {
 }
 
 UI_Tutorials& BuildTutorialPanel(Object& canvas) {
-    UiRect& rect = Brush(canvas, "stroke", At(kTop, {0, -210}, {0, 190}), kInk.WithAlpha(0.92f)).Rectangle();
+    // Between the bars at the top and the fighters, who stand high on the screen.
+    UiRect& rect = Brush(canvas, "stroke", At(kTop, {0, -140}, {0, 190}), kInk.WithAlpha(0.92f)).Rectangle();
     Object& object = rect.Owner();
     object.name = "Tutorial";
     object.SetActive(false);

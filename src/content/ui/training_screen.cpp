@@ -78,9 +78,10 @@ Object& BuildCourse(Object& parent) {
 }
 
 void BuildCountdown(UI_Training& training) {
-    training.countObject = Brush(training.Owner(), "bar", At(kCentre, {0, 110}, {400, 14}), kGold).Rectangle();
+    // Over the fighters' heads, which stand high on the screen.
+    training.countObject = Brush(training.Owner(), "bar", At(kTop, {0, -270}, {400, 14}), kGold).Rectangle();
     Object& blot =
-        Brush(training.countObject->Owner(), "disc", At(kCentre, {0, 135}, Vec2(220)), kInk.WithAlpha(0.85f)).Owner();
+        Brush(training.countObject->Owner(), "disc", At(kCentre, {0, 140}, Vec2(220)), kInk.WithAlpha(0.85f)).Owner();
     Brush(blot, "ring", Fill(Vec2(-6)), kPaper);
     Label(blot, "", Fill(), 140);
 }

@@ -56,9 +56,9 @@ void UI_Endurance::KeepOnScreen() {
     // A fighter at the edge keeps his bar whole; one who is off the screen takes it with him.
     const float shift = overhang.x > 0 ? overhang.x : overhang.y > 0 ? -overhang.y : 0;
     const Vec3 at = rect.WorldPosition();
-    const float pixelsPerUnit = camera->GetView().PixelsPerUnit(camera->WorldToScreen(at).z);
-    if (shift != 0 && std::abs(shift) < 0.5f * Screen::Size().x) {
-        rect.SetWorldPosition(at + Vec3(shift / pixelsPerUnit, 0, 0));
+    const Vec3 anchor = camera->WorldToScreen(at);
+    if (shift != 0 && anchor.x >= 0 && anchor.x <= Screen::Size().x) {
+        rect.SetWorldPosition(at + Vec3(shift / camera->GetView().PixelsPerUnit(anchor.z), 0, 0));
     }
 }
 

@@ -66,7 +66,8 @@ TEST_F(Duel, AnOpponentsEnduranceBarHangsOverHisHeadAndStaysWholeOnTheScreen) {
             Opponent().Owner().Get<HitShape>()->shape.to.y + Opponent().Owner().Get<HitShape>()->shape.radius;
         EXPECT_NEAR(bar.WorldPosition().y - Opponent().position().y, head, 0.01f) << opponent;
 
-        Opponent().position(Main::GetCombat().position() + Vec3(7, 0, 0));  // at the right edge
+        const float middle = Main_Camera::_main()->Owner().Position().x;
+        Opponent().position({middle + 7, 0, 0});  // at the right edge of the screen, but on it
         game->Frame();
         for (const Graphic* graphic : bar.Owner().GetAllInChildren<Graphic>()) {
             EXPECT_LE(graphic->Rectangle().LocalToScreen(graphic->Rectangle().Area().max).x, Screen::Size().x);
