@@ -40,7 +40,7 @@ void BuildOption(Object& root) {
 
 void BuildOpponentList(UI_Training& training) {
     UI_RoleChoices& list = training.enemy_Selectors;
-    list.linkSizeDelta = {600, kOptionSize.y};
+    list.linkSizeDelta = {700, kOptionSize.y};
     list.link = Box(training.Owner(), "Opponents", At(kTop, {0, -142}, list.linkSizeDelta));
     list.root = list.link->Owner();
     list.option = {"Option", BuildOption};
@@ -49,7 +49,7 @@ void BuildOpponentList(UI_Training& training) {
     Brush(*list.root, "stroke", Fill({-60, -30}), kInk.WithAlpha(0.9f));
 
     list.label = Label(*list.root, "", Fill(), 54);
-    list.label->Rectangle().anchoredPosition.x = 50;
+    list.label->Rectangle().anchoredPosition.x = 60;
     Object& folded = list.label->Owner();
     list.portrait = Portrait(folded, At(kLeft, {16, 0}, Vec2(156)));
     Icon(folded, "chevron", At(kRight, {-64, 0}, Vec2(52)), kGold);
