@@ -22,5 +22,14 @@ TEST(Arguments, ReadsWhatTheUsageLineAllowsAndNothingElse) {
     for (const auto& words : faulty) EXPECT_THROW(Arguments(kUsage, words).Integer("--kills"), UsageError);
 }
 
+TEST(Arguments, ReadsASizeOnlyWhenBothSidesAreWholeAndPositive) {
+    constexpr auto kUsage = "[--size WxH]";
+    EXPECT_EQ(Arguments(kUsage, {}).Size("--size", "1280x720"), (std::array{1280, 720}));
+    EXPECT_EQ(Arguments(kUsage, {"--size", "720x1280"}).Size("--size", "1x1"), (std::array{720, 1280}));
+    for (const char* faulty : {"720", "720x", "x720", "0x720", "720x-1", "72.5x40", "720x1280x3"}) {
+        EXPECT_THROW(Arguments(kUsage, {"--size", faulty}).Size("--size", "1x1"), UsageError) << faulty;
+    }
+}
+
 }  // namespace
 }  // namespace thornveil::playtest

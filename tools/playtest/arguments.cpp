@@ -72,4 +72,16 @@ double Arguments::Number(const std::string& name, double fallback) const {
     return Has(name) ? ParseNumber<double>(name, values_.at(name)) : fallback;
 }
 
+std::array<int, 2> Arguments::Size(const std::string& name, const std::string& fallback) const {
+    const std::string text = Text(name, fallback);
+    const std::size_t times = text.find('x');
+    const auto side = [&](std::string_view digits) {
+        const int pixels = ParseNumber<int>(name, std::string(digits));
+        if (pixels < 1) throw UsageError(name + " is written like 1280x720");
+        return pixels;
+    };
+    if (times == std::string::npos) throw UsageError(name + " is written like 1280x720");
+    return {side(std::string_view(text).substr(0, times)), side(std::string_view(text).substr(times + 1))};
+}
+
 }  // namespace thornveil::playtest

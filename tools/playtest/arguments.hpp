@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -24,6 +25,8 @@ public:
     std::string Text(const std::string& name, const std::string& fallback = {}) const;
     int Integer(const std::string& name, int fallback = 0) const;
     double Number(const std::string& name, double fallback = 0) const;
+    /// A size in pixels, written like 1280x720.
+    std::array<int, 2> Size(const std::string& name, const std::string& fallback) const;
 
 private:
     std::map<std::string, std::string> values_;

@@ -1,7 +1,9 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/render/graphics.hpp"
 #include "playtest/commands.hpp"
 #include "playtest/fights.hpp"
+#include "playtest/framing.hpp"
 #include "playtest/spacing.hpp"
 
 namespace thornveil::playtest {
@@ -17,6 +19,9 @@ Report RunDuel(const Arguments& arguments) {
     const Subscription echo = Log::EchoToStderr();
     Session session({.seed = seed, .framesPerSecond = framesPerSecond, .unlocked = opponent});
     Referee referee(session);
+    const auto [width, height] = arguments.Size("--size", "1280x720");
+    Screen::SetSize(width, height);
+    const ControlsWatch framing(session);
     Spacing spacing(session);
     session.ReachChoiceScreen();
 
@@ -39,7 +44,8 @@ Report RunDuel(const Arguments& arguments) {
             {"hit_results", referee.hitResults},
             {"states_entered", {{"hero", referee.heroStates}, {"opponent", referee.opponentStates}}},
             {"state_hash", fmt::format("{:016x}", referee.stateHash)},
-            {"bodies_overlap_share", std::round(1000 * spacing.OverlapShare()) / 1000}};
+            {"bodies_overlap_share", std::round(1000 * spacing.OverlapShare()) / 1000},
+            {"under_controls_share", std::round(1000 * framing.Share()) / 1000}};
 }
 
 }  // namespace thornveil::playtest

@@ -17,7 +17,7 @@ struct Command {
 };
 
 constexpr std::array kCommands{
-    Command{"duel", "--opponent N --bot B --fights N [--fps F]", RunDuel},
+    Command{"duel", "--opponent N --bot B --fights N [--fps F] [--size WxH]", RunDuel},
     Command{"listen", "--opponent N --bot B --seconds S --out FILE [--music V] [--sound V]", RunListen},
     Command{"endless", "--bot B --kills N [--heal]", RunEndless},
     Command{"shots", "DIR [--size WxH]", RunShots},

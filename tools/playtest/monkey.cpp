@@ -46,7 +46,7 @@ public:
         if (now(0.5f)) Type();
         if (now(0.3f)) Push(WheelEvent{Anywhere(), random_.Range(-5.0f, 5.0f)});
         if (now(0.05f)) Push(FocusEvent{random_.Chance(0.5f)});
-        if (now(0.03f)) Screen::SetSize(random_.Range(320, 2560), random_.Range(240, 1440));
+        if (now(0.03f)) Screen::FitWindow(random_.Range(320, 2560), random_.Range(240, 1440));
         hands_.Move();
     }
 

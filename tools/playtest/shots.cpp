@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -188,11 +187,7 @@ private:
 }  // namespace
 
 Report RunShots(const Arguments& arguments) {
-    int width = 0, height = 0;
-    if (std::sscanf(arguments.Text("--size", "1280x720").c_str(), "%5dx%5d", &width, &height) != 2 || width < 1 ||
-        height < 1) {
-        throw UsageError("--size is written like 1280x720");
-    }
+    const auto [width, height] = arguments.Size("--size", "1280x720");
     std::filesystem::create_directories(arguments.Text("DIR"));
     const Subscription echo = Log::EchoToStderr();
     return Tour(arguments.Text("DIR"), width, height, static_cast<std::uint64_t>(arguments.Integer("--seed", 1))).Run();

@@ -19,6 +19,8 @@ constexpr float kArenaHalfLength = 20;
 constexpr float kWallThickness = 20;  // More than the fastest push covers in a step.
 constexpr float kWallHeight = 200;
 const Vec3 kCameraOffset{0, 2.3f, -47};
+// Looking down puts the fighters' feet above the on-screen buttons, which keep their places at the bottom right.
+const Vec3 kCameraTilt{2.2f, 0, 0};
 const Vec3 kHeroStart{-5, 0, 0};
 
 void AddTerrain(Object& terrain, const char* tag, Vec2 centre, Vec2 size) {
@@ -46,6 +48,7 @@ void BuildCameraRig() {
     Object& object = NewObject("Main Camera");
     Object& eye = NewObject("Camera", object);
     eye.SetLocalPosition(kCameraOffset);
+    eye.SetLocalEuler(kCameraTilt);
     auto& camera = eye.Add<Camera>();
     camera.backgroundColor = kCampMist;
     camera.narrowestAspect = 1.5f;  // Both fighters are whole on their marks.

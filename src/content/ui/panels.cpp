@@ -14,6 +14,9 @@ namespace {
 
 using namespace kit;
 
+constexpr float kNarrationTopMargin = 14;
+constexpr Color kPanelBottom = Color::FromHex(0x0c111b);  // where a panel's wash ends
+
 void BuildSpeedButton(Object& canvas) {
     Button& button = RoundButton(canvas, "Speed", "fast", At(kTopRight, {-20, -140}, Vec2(kTouchSize)), nullptr);
     auto& speedup = button.Owner().Add<TimeSpeedup>();
@@ -24,8 +27,8 @@ void BuildSpeedButton(Object& canvas) {
 void BuildNarrationBox(Object& canvas) {
     const Vec2 atRest{720, 140};
     Object& object = Box(canvas, "Narration", At(kTop, {0, 0}, atRest)).Owner();
-    // The ink hangs from above the screen, so that only its lower edge is torn.
-    Brush(object, "panel", {kBottomLeft, kTopRight, kBottom, {0, 0}, {0, 96}});
+    // A little below the top of the screen, so that its corners show whole.
+    Brush(object, "panel", {kBottomLeft, kTopRight, kBottom, {0, 0}, {0, -kNarrationTopMargin}});
     Brush(object, "line", {kTopLeft, kTopRight, kCentre, {0, -86}, {-200, 8}}, kGold.WithAlpha(0.8f));
 
     auto& box = object.Add<IntroductionBox>();
@@ -39,7 +42,8 @@ void BuildNarrationBox(Object& canvas) {
 }
 
 UI_Tutorials& BuildTutorialPanel(Object& canvas) {
-    UiRect& rect = Brush(canvas, "stroke", At(kTop, {0, -210}, {0, 190}), kInk.WithAlpha(0.92f)).Rectangle();
+    // Between the bars at the top and the fighters, who stand high on the screen.
+    UiRect& rect = Brush(canvas, "stroke", At(kTop, {0, -140}, {0, 190}), kInk.WithAlpha(0.92f)).Rectangle();
     Object& object = rect.Owner();
     object.name = "Tutorial";
     object.SetActive(false);
@@ -125,6 +129,8 @@ UI_SkillWindow& BuildSkillWindow(Main_Canvas& hud) {
     auto& window = object.Add<UI_SkillWindow>();
     window._canvas = object.Add<Canvas>();
     const ScrollView& list = Scroller(panel, "Skills", At(kTop, {0, -164}, {950, 620}));
+    // The list goes on below its last visible line, and fades out well above the button, so that nothing seems cut.
+    Brush(list.Owner(), "fade", {kBottomLeft, kBottomRight, kBottom, {0, 0}, {0, 80}}, kPanelBottom);
     window.subItem = {{"Skill", BuildSkillRow}, list.content, "Title", "Details"};
     for (const Json& skill : Resources::ReadJson("Texts/Skills").Items()) {
         window.values.push_back({skill[0].As<std::string>(), skill[1].As<std::string>()});

@@ -10,7 +10,7 @@ namespace {
 
 using namespace kit;
 
-const Vec2 kOptionSize{220, 184};
+const Vec2 kOptionSize{200, 184};
 
 void BuildModeButtons(UI_Training& training) {
     Object& row = Box(training.Owner(), "Modes", At(kTop, {0, -16}, {0, kTouchSize})).Owner();
@@ -32,22 +32,26 @@ void BuildOption(Object& root) {
     PlaceObject(root, Around(kLeft, {0, 0}, kOptionSize));
     root.Add<Button>();
     Portrait(root, At(kTop, {0, -10}, Vec2(126)));
+    Object& chosen = Brush(root, "ring", At(kTop, {0, 0}, Vec2(146)), kGold).Owner();
+    chosen.name = UI_RoleChoices::chosen_Mark;
+    chosen.SetActive(false);
     Label(root, "", Around(kBottom, {0, 28}, {0, 0}), 30).Owner().name = "Name";
 }
 
 void BuildOpponentList(UI_Training& training) {
     UI_RoleChoices& list = training.enemy_Selectors;
-    list.linkSizeDelta = {600, kOptionSize.y};
+    list.linkSizeDelta = {700, kOptionSize.y};
     list.link = Box(training.Owner(), "Opponents", At(kTop, {0, -142}, list.linkSizeDelta));
     list.root = list.link->Owner();
     list.option = {"Option", BuildOption};
     list.root->Add<Button>().onClick.Subscribe(training, [&training] { training.SwitchingState(); });
-    Brush(*list.root, "stroke", Fill({-170, -30}), kInk.WithAlpha(0.9f));
+    // Its ends stay clear of the buttons at the top right, on a screen as narrow as 4:3.
+    Brush(*list.root, "stroke", Fill({-60, -30}), kInk.WithAlpha(0.9f));
 
     list.label = Label(*list.root, "", Fill(), 54);
-    list.label->Rectangle().anchoredPosition.x = 50;
+    list.label->Rectangle().anchoredPosition.x = 60;
     Object& folded = list.label->Owner();
-    list.portrait = Portrait(folded, At(kLeft, {-50, 0}, Vec2(156)));
+    list.portrait = Portrait(folded, At(kLeft, {16, 0}, Vec2(156)));
     Icon(folded, "chevron", At(kRight, {-64, 0}, Vec2(52)), kGold);
 }
 
@@ -74,9 +78,10 @@ Object& BuildCourse(Object& parent) {
 }
 
 void BuildCountdown(UI_Training& training) {
-    training.countObject = Brush(training.Owner(), "bar", At(kCentre, {0, 110}, {400, 14}), kGold).Rectangle();
+    // Over the fighters' heads, which stand high on the screen.
+    training.countObject = Brush(training.Owner(), "bar", At(kTop, {0, -270}, {400, 14}), kGold).Rectangle();
     Object& blot =
-        Brush(training.countObject->Owner(), "disc", At(kCentre, {0, 135}, Vec2(220)), kInk.WithAlpha(0.85f)).Owner();
+        Brush(training.countObject->Owner(), "disc", At(kCentre, {0, 140}, Vec2(220)), kInk.WithAlpha(0.85f)).Owner();
     Brush(blot, "ring", Fill(Vec2(-6)), kPaper);
     Label(blot, "", Fill(), 140);
 }

@@ -36,9 +36,10 @@ std::optional<KeyCode> KeyOf(const SDL_Keysym& key) {
     return std::nullopt;
 }
 
-/// `share` runs from (0, 0) at the window's top left to (1, 1).
+/// `share` runs from (0, 0) at the window's top left to (1, 1). Pixels are the screen's, which may not fill the window.
 Vec2 ToPixels(Vec2 share) {
-    return Vec2(share.x, 1 - share.y) * Screen::Size();
+    const Rect window = Screen::WindowArea();
+    return window.min + Vec2(share.x, 1 - share.y) * window.Size();
 }
 
 /// SDL also reports each touch as a mouse, and may report the mouse as a touch; those echoes are dropped.

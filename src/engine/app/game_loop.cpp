@@ -61,7 +61,7 @@ int RunInWindow(Engine& engine, const std::string& title) {
     while (!engine.ExitCode()) {
         const float seconds = pacer.WaitForFrame(engine.targetFrameRate);
         PumpEvents(window.PointSize());
-        Screen::SetSize(window.PixelSize().x, window.PixelSize().y);
+        Screen::FitWindow(window.PixelSize().x, window.PixelSize().y);
         engine.Frame(seconds);
         TakeTextOnlyWhileTyping();
     }

@@ -13,12 +13,12 @@ namespace thornveil {
 /// are drawn only when asked for, and when a camera has a `targetTexture` to fill.
 class OffscreenSurface {
 public:
-    /// Sets `Screen::Size()`; the surface follows later changes of that.
+    /// Fits the screen into a window of that size; the surface follows later changes of `Screen::Size()`.
     OffscreenSurface(int width, int height);
 
     /// Draws the run as it stands, and waits for the last pixel.
     void Draw();
-    /// Draws, and reads the picture back.
+    /// Draws, and reads the picture back: the whole window, bars and all.
     Picture Capture();
     void SavePng(const std::string& file) { Capture().SavePng(file); }
 

@@ -6,6 +6,7 @@
 #include "engine/core/event.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/roster.hpp"
+#include "engine/render/rect.hpp"
 
 namespace thornveil {
 
@@ -32,6 +33,7 @@ struct Graphics {
     // Kept by the classes of this room.
 
     Vec2 screenSize{1280, 720};
+    Rect windowArea{Vec2(0), screenSize};  ///< Of the window, with the screen at the origin.
     bool hasDrawer = false;
     Roster<Renderer> renderers;
     Roster<Camera> cameras;
@@ -45,8 +47,17 @@ struct Graphics {
 /// The surface that is drawn to, in pixels from its bottom left. Without a window it has a size all the same.
 namespace Screen {
 
+inline constexpr float kNarrowestShape = 4.0f / 3;
+inline constexpr float kWidestShape = 21.0f / 9;
+
 Vec2 Size();
+/// Sets a screen that fills its window.
 void SetSize(int width, int height);
+/// Sets the screen as the largest part of a window of that size from 4:3 to 21:9, in its middle; the rest of the
+/// window stays black.
+void FitWindow(int width, int height);
+/// The whole window, in the screen's pixels: its bottom left is at or below the origin.
+Rect WindowArea();
 
 }  // namespace Screen
 

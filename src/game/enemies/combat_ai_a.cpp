@@ -2,6 +2,7 @@
 
 #include "game/enemies/combat_ai_a.hpp"
 
+#include "engine/physics/hit_shape.hpp"
 #include "engine/scene/template.hpp"
 #include "game/combat/attack_curve_list.hpp"
 #include "game/data/settings_registry.hpp"
@@ -37,6 +38,11 @@ void ComBatAI_A::StartMethod() {
         Instantiate(bar).Get<IEnduranceBar>()->Initialization(*this, STRUIOffset());
     }
     StartMovement();
+}
+
+Vec3 ComBatAI_A::STRUIOffset() const {
+    const HitShape* body = Owner().Get<HitShape>();
+    return {0, body ? body->shape.to.y + body->shape.radius : 2.3f, 0};
 }
 
 void ComBatAI_A::StartMovement() {

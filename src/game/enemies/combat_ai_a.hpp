@@ -32,7 +32,9 @@ public:
 
     bool fight() const override { return _mobileModules.fight; }
     void fight(bool value) override { _mobileModules.fight = value; }
-    virtual Vec3 STRUIOffset() const { return {0, 2.3f, 0}; }
+    /// Where his endurance bar hangs: at the top of his body, so that it sits over the head of a short one and a tall
+    /// one alike. Without a body, 2.3 up.
+    virtual Vec3 STRUIOffset() const;
 
     // Attacking
 

@@ -1,5 +1,7 @@
 #include "game/hud/ui_endurance.hpp"
 
+#include "engine/render/camera.hpp"
+#include "engine/render/graphics.hpp"
 #include "engine/scene/engine.hpp"
 
 namespace thornveil {
@@ -7,6 +9,21 @@ namespace thornveil {
 namespace {
 
 constexpr float kFullChangeSeconds = 0.3f;
+constexpr float kScreenMarginPixels = 12;
+
+/// How far the bar's graphics reach past the left and right edges of the screen, in pixels.
+Vec2 Overhang(const Object& bar) {
+    float left = std::numeric_limits<float>::max(), right = -left;
+    for (const Graphic* graphic : bar.GetAllInChildren<Graphic>()) {
+        const UiRect& rect = graphic->Rectangle();
+        for (const Vec2 corner : {rect.Area().min, rect.Area().max}) {
+            const float x = rect.LocalToScreen(corner).x;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    return {kScreenMarginPixels - left, right - (Screen::Size().x - kScreenMarginPixels)};
+}
 
 }  // namespace
 
@@ -22,12 +39,27 @@ UI_Endurance& UI_Endurance::Initialization(CombatModule& combatModule, Vec3 abov
 void UI_Endurance::Update() {
     if (!_target) return;
     Owner().Get<UiRect>()->SetWorldPosition(_target->position() + offset);
+    KeepOnScreen();
 
     const float spent = 1 - _target->STR / static_cast<float>(std::max(_target->MaxSTR(), 1));
     Vec3 scale = change->Owner().LocalScale();
     scale.x = MoveTowards(scale.x, spent, Time().DeltaTime() / kFullChangeSeconds);
     change->Owner().SetLocalScale(scale);
     change->color = spent < 0.3f ? normal : spent < 0.6f ? middle : spent < 1 ? criticality : max;
+}
+
+void UI_Endurance::KeepOnScreen() {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    UiRect& rect = *Owner().Get<UiRect>();
+    const Vec2 overhang = Overhang(Owner());
+    // A fighter at the edge keeps his bar whole; one who is off the screen takes it with him.
+    const float shift = overhang.x > 0 ? overhang.x : overhang.y > 0 ? -overhang.y : 0;
+    const Vec3 at = rect.WorldPosition();
+    const Vec3 anchor = camera->WorldToScreen(at);
+    if (shift != 0 && anchor.x >= 0 && anchor.x <= Screen::Size().x) {
+        rect.SetWorldPosition(at + Vec3(shift / camera->GetView().PixelsPerUnit(anchor.z), 0, 0));
+    }
 }
 
 void UI_Endurance::TargetDisable(RoleActions roleActions) {

@@ -18,6 +18,8 @@ public:
     void Update() override;
 
 private:
+    /// Slides the bar along, if need be, so that it is not cut by a side of the screen.
+    void KeepOnScreen();
     Routine FadeAway();
 
     Ref<CombatModule> _target;

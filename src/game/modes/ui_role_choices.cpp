@@ -32,9 +32,11 @@ void UI_RoleChoices::Clear() {
 void UI_RoleChoices::Unfold(bool unfolded) {
     enabled = unfolded;
     float width = 0;
-    for (const auto& copy : createds) {
+    for (int index = 0; const auto& copy : createds) {
         copy->SetActive(unfolded);
+        if (Object* mark = copy->FindChild(chosen_Mark)) mark->SetActive(index == value);
         width += copy->Get<UiRect>()->sizeDelta.x;
+        ++index;
     }
     label->Owner().SetActive(!unfolded);
     link->sizeDelta = {unfolded ? width : linkSizeDelta.x, linkSizeDelta.y};

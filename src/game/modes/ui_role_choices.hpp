@@ -17,8 +17,9 @@ public:
     Template option;
     static constexpr const char* basics_Image = "Portrait";
     static constexpr const char* basics_Text = "Name";
-    Ref<UiRect> link;       ///< The frame.
-    Vec2 linkSizeDelta{0};  ///< Its size when folded.
+    static constexpr const char* chosen_Mark = "Chosen";  ///< A child shown on the chosen option only.
+    Ref<UiRect> link;                                     ///< The frame.
+    Vec2 linkSizeDelta{0};                                ///< Its size when folded.
 
     Event<int> OnClickItem;
     bool enabled = false;  ///< Unfolded.

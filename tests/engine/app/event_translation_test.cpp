@@ -4,6 +4,7 @@
 
 #include "engine/app/offscreen_surface.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/graphics.hpp"
 #include "support/engine_test.hpp"
 
 namespace thornveil {
@@ -34,6 +35,20 @@ TEST_F(WindowEvents, FingersAndTheMouseArriveInPixelsWithoutTheirEchoes) {
     EXPECT_EQ(pointers[0].position, Vec2(200, 300));
     EXPECT_EQ(pointers[1].id, kMousePointer);
     EXPECT_EQ(pointers[1].position, Vec2(600, 100));
+}
+
+TEST_F(WindowEvents, InATallWindowPointersLandOnTheScreenBetweenTheBars) {
+    Screen::FitWindow(800, 1200);
+    const float heights[] = {0.5f, 0.25f, 0.1f};
+    for (int finger = 0; finger < 3; ++finger) {
+        Send({.tfinger = {
+                  .type = SDL_FINGERDOWN, .touchId = 1, .fingerId = 7 + finger, .x = 0.25f, .y = heights[finger]}});
+    }
+    std::map<PointerId, Vec2> landed;
+    for (const PointerEvent& event : pointers) landed[event.id] = event.position;
+    EXPECT_EQ(landed[7], Vec2(200, 300));
+    EXPECT_EQ(landed[8], Vec2(200, 600));
+    EXPECT_GT(landed[9].y, Screen::Size().y);
 }
 
 TEST_F(WindowEvents, LosingTheFocusLetsGoAndClosingQuits) {

@@ -119,6 +119,27 @@ TEST_F(Drawing, ACameraTextureHoldsTheWorldUprightAndTheOverlayIsClipped) {
     EXPECT_THAT(At({0.5f, 2, 0}), Is(kBlue));
 }
 
+TEST_F(Drawing, AWindowOutsideTheShapesShowsTheScreenWholeBetweenBlackBars) {
+    struct Case {
+        glm::ivec2 window, screen, corner;
+    };
+    for (const Case& fit : {Case{{640, 360}, {640, 360}, {0, 0}}, Case{{720, 1280}, {720, 540}, {0, 370}},
+                            Case{{3440, 1440}, {3360, 1440}, {40, 0}}}) {
+        Screen::FitWindow(fit.window.x, fit.window.y);
+        EXPECT_EQ(Screen::Size(), Vec2(fit.screen));
+        EXPECT_EQ(Screen::WindowArea(), (Rect{-Vec2(fit.corner), Vec2(fit.window - fit.corner)}));
+    }
+
+    Screen::FitWindow(60, 120);
+    AddSquare({0, 0, 0}, kRed);
+    const Picture picture = surface.Capture();
+    ASSERT_EQ(glm::ivec2(picture.width, picture.height), glm::ivec2(60, 120));
+    EXPECT_THAT(picture.At(30, 10), Is(kBlack));
+    EXPECT_THAT(picture.At(30, 109), Is(kBlack));
+    EXPECT_THAT(picture.At(2, 45), Is(kGrey));
+    EXPECT_THAT(picture.At(30, 60), Is(kRed));
+}
+
 TEST_F(Drawing, ReportsComingIntoViewAndLeavingIt) {
     auto& square = AddSquare({30, 0, 0}, kRed);
     std::vector<bool> reports;

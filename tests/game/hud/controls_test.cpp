@@ -8,6 +8,7 @@
 #include "game/data/save_file.hpp"
 #include "game/hud/blood_strip.hpp"
 #include "game/hud/game_menu_seting.hpp"
+#include "game/hud/main_canvas.hpp"
 #include "playtest/fights.hpp"
 #include "support/fight_test.hpp"
 
@@ -69,6 +70,24 @@ TEST_F(Controls, ADuelIsWonByTouchAlone) {
     };
     EXPECT_TRUE(PlayOut(*game, *bot, referee).won);
     EXPECT_THAT(referee.heroStates, testing::IsSupersetOf({"Run", "Attack4", "Defense_A"}));
+}
+
+TEST_F(Controls, AButtonLooksPressedWhileItsKeyOrAFingerHoldsIt) {
+    Begin(0, 10);
+    const UiRect& guard = *Main_Canvas::_main()->parent_Joystick->FindChild("Guard")->Get<UiRect>();
+    const UiRect& attack = *Main_Canvas::_main()->parent_Joystick->FindChild("Attack")->Get<UiRect>();
+    Session::Press(kGuardKey);
+    game->Frame();
+    EXPECT_LT(guard.zoom, 1);
+    EXPECT_EQ(attack.zoom, 1);
+
+    Finger(2, SDL_FINGERDOWN, Where("Guard"));
+    Session::Release(kGuardKey);
+    game->Frame();
+    EXPECT_LT(guard.zoom, 1);
+    Finger(2, SDL_FINGERUP, Where("Guard"));
+    game->Frame();
+    EXPECT_EQ(guard.zoom, 1);
 }
 
 TEST_F(Controls, TheStickLeansByItsRadiusFloatingOrFixed) {

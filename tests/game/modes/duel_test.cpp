@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio.hpp"
+#include "engine/physics/hit_shape.hpp"
 #include "engine/render/graphics.hpp"
 #include "game/data/save_file.hpp"
 #include "game/hud/reduce_ani.hpp"
@@ -41,6 +42,36 @@ TEST_F(Duel, OnlyAWinOverTheHardestOpponentUnlocksTheNext) {
         EXPECT_EQ(Training().enemy_Selectors.Count(), 2);
         EXPECT_EQ(Training().enemy_Selectors.value, 1);
         EXPECT_FALSE(Main_Input::control());
+    }
+}
+
+TEST_F(Duel, TheUnfoldedListMarksTheChosenOpponentOnly) {
+    Open({.unlocked = 4});
+    for (const int chosen : {2, 0}) {
+        game->ChooseOpponent(chosen);
+        game->Click("Opponents");
+        for (int option = 0; option <= 4; ++option) {
+            const Object& copy = *FindObject(fmt::format("Option {}", option));
+            EXPECT_EQ(copy.FindChild(UI_RoleChoices::chosen_Mark)->IsActive(), option == chosen) << option;
+        }
+        game->Click(fmt::format("Option {}", chosen));
+    }
+}
+
+TEST_F(Duel, AnOpponentsEnduranceBarHangsOverHisHeadAndStaysWholeOnTheScreen) {
+    for (const int opponent : {1, 3}) {  // the tallest and the shortest
+        Begin(opponent, 4);
+        const UiRect& bar = *FindObject("UI_Endurance(Clone)")->Get<UiRect>();
+        const float head =
+            Opponent().Owner().Get<HitShape>()->shape.to.y + Opponent().Owner().Get<HitShape>()->shape.radius;
+        EXPECT_NEAR(bar.WorldPosition().y - Opponent().position().y, head, 0.01f) << opponent;
+
+        const float middle = Main_Camera::_main()->Owner().Position().x;
+        Opponent().position({middle + 7, 0, 0});  // at the right edge of the screen, but on it
+        game->Frame();
+        for (const Graphic* graphic : bar.Owner().GetAllInChildren<Graphic>()) {
+            EXPECT_LE(graphic->Rectangle().LocalToScreen(graphic->Rectangle().Area().max).x, Screen::Size().x);
+        }
     }
 }
 

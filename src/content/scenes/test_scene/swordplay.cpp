@@ -1,3 +1,4 @@
+#include "content/camp/camp_art.hpp"
 #include "content/scenes/test_scene/exhibits.hpp"
 #include "content/ui/panels.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -16,6 +17,8 @@ using ZavAI::Enemy_Gemini;
 constexpr RangeOfActivity kTwinsRange{.min = -14, .max = 14};
 constexpr float kPenHalfWidth = 10;
 const Vec2 kFenceSize{4, 100};
+const Json kBarricade = Json::Parse(R"({"picture": "barricade", "height": 2.45})", "the pen's barricade");
+constexpr float kBarricadeHalfWidth = 0.9f;
 constexpr int kTwinBarPercent = 36;
 constexpr float kFirstAttackSeconds = 2;
 constexpr float kMusicFadeSeconds = 2;
@@ -24,7 +27,7 @@ const Vec3 kTargetMark{2, 0, 0};
 constexpr float kFlightSeconds = 0.5f;
 constexpr float kFlashSeconds = 0.3f;
 
-/// Two fences that only the hero is stopped by, each marked by a glow of red.
+/// Two fences that only the hero is stopped by, each marked by a barricade of the camp's.
 Object& BuildPen(Exhibit& exhibit) {
     Object& pen = NewObject("Pen", exhibit.Owner());
     pen.SetActive(false);
@@ -35,10 +38,9 @@ Object& BuildPen(Exhibit& exhibit) {
         fence.size = kFenceSize;
         fence.offset = {side * (kPenHalfWidth + kFenceSize.x / 2), 0};
 
-        Object& mark = NewObject("Ward", pen);
-        mark.SetLocalPosition({side * kPenHalfWidth, 0.9f, 0});
-        mark.SetLocalScale({0.8f, 4.5f, 1});
-        mark.Add<SpriteRenderer>(Sprite::FromFile("art/camp/glow")).color = Color::FromHex(0xb8322c);
+        // Just behind the fighters, so that it stands in their way without hiding them.
+        Object& mark = PlaceProp(kBarricade, {side * (kPenHalfWidth + kBarricadeHalfWidth), 0, 0.5f}, pen);
+        mark.SetLocalScale({-side, 1, 1});
     }
     return pen;
 }

@@ -89,10 +89,11 @@ Routine Companion(Ref<Exhibit> exhibit) {
 Routine CameraMoves(Ref<Exhibit> exhibit) {
     Main_Camera& rig = *Main_Camera::_main();
     Renderer& sky = *FindObject("sky")->Get<Renderer>();
-    const auto restore = [&rig, &sky] {
+    const Vec3 restAngle = Main_Camera::subObject().LocalEuler();  // it looks down on the fighters
+    const auto restore = [&rig, &sky, restAngle] {
         sky.SetEnabled(true);
         rig.SetPosition(Main_Camera::basePosition());
-        rig.SetAngle(Vec3(0));
+        rig.SetAngle(restAngle);
         Main_Camera::SetColor(kCampMist, 1);
     };
     exhibit->OnClosing(restore);
@@ -104,7 +105,7 @@ Routine CameraMoves(Ref<Exhibit> exhibit) {
     rig.SetPosition({0, 1.4f, -24});
     co_await Seconds(kCameraMoveSeconds);
     exhibit->Say("It leans");
-    rig.SetAngle({0, 0, 3});
+    rig.SetAngle(restAngle + Vec3(0, 0, 3));
     co_await Seconds(kCameraMoveSeconds);
     exhibit->Say("The background fades to another colour");
     sky.SetEnabled(false);  // It would hide the background.

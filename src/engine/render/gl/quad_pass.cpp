@@ -14,16 +14,25 @@ QuadPass::QuadPass(GlDevice& device)
 
 void QuadPass::Begin(const Texture* target, Color background) {
     targetSize_ = target ? target->Size() : Screen::Size();
+    corner_ = target ? glm::ivec2(0) : glm::ivec2(-Screen::WindowArea().min);
     topRowFirst_ = target != nullptr;
     framebuffer_ = target ? device_.CopyOf(*target).Framebuffer() : 0;
     Resume();
+    if (corner_ != glm::ivec2(0)) {
+        // The bars beside or above and below the screen.
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(corner_.x, corner_.y, static_cast<GLsizei>(targetSize_.x), static_cast<GLsizei>(targetSize_.y));
+    }
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void QuadPass::Resume() {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, static_cast<GLsizei>(targetSize_.x), static_cast<GLsizei>(targetSize_.y));
+    glViewport(corner_.x, corner_.y, static_cast<GLsizei>(targetSize_.x), static_cast<GLsizei>(targetSize_.y));
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
@@ -48,7 +57,8 @@ void QuadPass::Clip(const std::optional<Rect>& clip, const View& view) const {
     const Vec2 scale = targetSize_ / view.size;
     const glm::ivec2 low(glm::round(clip->min * scale)), high(glm::round(clip->max * scale));
     glEnable(GL_SCISSOR_TEST);
-    glScissor(low.x, topRowFirst_ ? static_cast<int>(targetSize_.y) - high.y : low.y, high.x - low.x, high.y - low.y);
+    glScissor(corner_.x + low.x, corner_.y + (topRowFirst_ ? static_cast<int>(targetSize_.y) - high.y : low.y),
+              high.x - low.x, high.y - low.y);
 }
 
 }  // namespace thornveil

@@ -11,7 +11,8 @@ class QuadPass {
 public:
     explicit QuadPass(GlDevice& device);
 
-    /// Fills the whole of `target`, or of the window when that is null, and draws there from now on.
+    /// Fills the whole of `target`, or of the screen when that is null, and draws there from now on. Around a screen
+    /// that does not fill its window, the window is black.
     void Begin(const Texture* target, Color background);
     /// Goes back to that surface after something else was drawn to.
     void Resume();
@@ -26,6 +27,7 @@ private:
     std::shared_ptr<const Material> plain_;
     GLuint framebuffer_ = 0;
     Vec2 targetSize_{1};
+    glm::ivec2 corner_{0};  ///< Where the screen's bottom left lies on the surface: off the origin only in a window.
     bool topRowFirst_ = false;  ///< A texture is drawn upside down, so that it reads like a picture from a file.
 };
 
