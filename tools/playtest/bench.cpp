@@ -1,4 +1,5 @@
 #include <chrono>
+#include <map>
 
 #include <box2d/box2d.h>
 #include <nlohmann/json.hpp>
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kSimulatedFrames = 12000;
 constexpr int kDrawnFrames = 1500;
+constexpr int kPassTimedFrames = 300;
 constexpr int kLayers = 8;
 
 template <class Work>
@@ -97,8 +99,27 @@ double LayerMilliseconds(OffscreenSurface& surface) {
     return (Percentile(samples[1], 0.5) - Percentile(samples[0], 0.5)) / kLayers;
 }
 
-double Rounded(double value) {
-    return std::round(value * 100) / 100;
+double Rounded(double value, double steps = 100) {
+    return std::round(value * steps) / steps;
+}
+
+/// Each pass's share of the time of frames drawn with a wait after every pass. The waits keep the passes from
+/// overlapping, so the shares add up to one even where the untimed frame runs passes side by side.
+nlohmann::json PassShares(Session& session, Bot& bot, OffscreenSurface& surface) {
+    std::map<std::string, double> passes;
+    double total = 0;
+    surface.TimePasses(true);
+    TimeFights(session, bot, kPassTimedFrames, [&] {
+        surface.Draw();
+        for (const auto& [pass, milliseconds] : surface.PassTimes()) {
+            passes[pass] += milliseconds;
+            total += milliseconds;
+        }
+    });
+    surface.TimePasses(false);
+    nlohmann::json shares = nlohmann::json::object();
+    for (const auto& [pass, milliseconds] : passes) shares[pass] = Rounded(milliseconds / total, 1000);
+    return shares;
 }
 
 }  // namespace
@@ -119,6 +140,7 @@ Report RunBench(const Arguments& arguments) {
         drawCalls = std::max(drawCalls, surface.DrawCalls());
     });
     const double layer = LayerMilliseconds(surface);
+    const nlohmann::json passShares = PassShares(session, *bot, surface);
 
     double simulated = 0;
     for (const double frame : TimeFights(session, *bot, kSimulatedFrames, [] {})) simulated += frame;
@@ -130,6 +152,7 @@ Report RunBench(const Arguments& arguments) {
             {"frame_ms_max", Rounded(Percentile(drawn, 1))},
             {"layer_ms", Rounded(layer)},
             {"draw_calls", drawCalls},
+            {"pass_share", passShares},
             {"errors", session.Errors()}};
 }
 

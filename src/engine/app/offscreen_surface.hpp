@@ -24,6 +24,9 @@ public:
 
     /// Those of the last frame.
     int DrawCalls() const { return drawer_.DrawCalls(); }
+    /// See `Drawer::TimePasses`.
+    void TimePasses(bool on) { drawer_.TimePasses(on); }
+    const std::vector<Drawer::PassTime>& PassTimes() const { return drawer_.PassTimes(); }
 
 private:
     GlWindow window_;

@@ -25,13 +25,22 @@ Drawer::~Drawer() {
 }
 
 void Drawer::Draw(const Texture* target) {
+    passTimes_.clear();
+    if (timingPasses_) {
+        Finish();
+        lapStart_ = std::chrono::steady_clock::now();
+    }
     PrepareNewAssets(target);
+    Lap("prepare");
     passes_->device.BeginFrame();
 
     const Camera* camera = Camera::Main();
     const Color background = camera ? camera->backgroundColor : kBlack;
     Collect(camera ? camera->GetView() : View{Mat4(0), Screen::Size()});
     passes_->figures.Plan(list_);
+    Lap("collect");
+    PrepareShownTextures();
+    Lap("decode");
 
     if (camera && camera->targetTexture) DrawWorld(camera->targetTexture.get(), background);
     if (Graphics::Current().qualityLevel == Graphics::kPixelQuality) {
@@ -40,7 +49,9 @@ void Drawer::Draw(const Texture* target) {
         DrawWorld(target, background);
     }
     passes_->quads.Draw(list_.sharpInterface);
+    Lap("interface");
     passes_->quads.Draw(list_.overlay);
+    Lap("overlay");
 
     drawCalls_ = passes_->device.DrawCalls();
     Graphics::Current().renderers.ForEach([](Renderer& renderer) { renderer.ReportVisibility(); });
@@ -48,6 +59,14 @@ void Drawer::Draw(const Texture* target) {
 
 void Drawer::Finish() {
     glFinish();
+}
+
+void Drawer::Lap(const char* pass) {
+    if (!timingPasses_) return;
+    Finish();
+    const auto now = std::chrono::steady_clock::now();
+    passTimes_.push_back({pass, std::chrono::duration<double, std::milli>(now - lapStart_).count()});
+    lapStart_ = now;
 }
 
 Picture Drawer::Read(const Texture& target) {
@@ -58,26 +77,38 @@ Picture Drawer::Read(const Texture& target) {
 }
 
 /// A driver builds its code for a shader and a kind of texture at their first draw, which takes longer than a frame.
-/// So each is drawn once as soon as it is loaded, on a surface that is then cleared, and not at the first blow.
+/// So each is drawn once as soon as it is loaded, on a surface that is then cleared, and not at the first blow. A
+/// picture's own file waits until a frame shows it (`PrepareShownTextures`): one kept for a screen that may never open
+/// costs neither the time to decode it nor its memory.
 void Drawer::PrepareNewAssets(const Texture* target) {
     const Graphics& graphics = Graphics::Current();
-    const auto textures = std::span(graphics.loadedTextures).subspan(readyTextures_);
     const auto materials = std::span(graphics.loadedMaterials).subspan(readyMaterials_);
-    if (textures.empty() && materials.empty()) return;
-    readyTextures_ += textures.size();
+    if (kindsReady_ && materials.empty()) return;
     readyMaterials_ += materials.size();
-    passes_->device.Prepare(textures);
 
     QuadLayer samples;
     samples.Begin(View::Flat(Screen::Size()));
     const auto speck = UprightQuad({Vec2(0), Vec2(2)}, kWholeTexture);
-    for (const auto& texture : textures) samples.Add({.texture = texture}, speck);
+    if (!std::exchange(kindsReady_, true)) {
+        for (const auto& kind : passes_->device.TextureKinds()) samples.Add({.texture = kind}, speck);
+    }
     for (const auto& material : materials) {
         if (material->MeshShader()) passes_->figures.WarmUp(*material);
         samples.Add({material, material->MeshShader() ? passes_->figures.Atlas() : nullptr}, speck);
     }
     passes_->quads.Begin(target, kBlack);
     passes_->quads.Draw(samples);
+}
+
+/// Those that first show in this frame are decoded side by side before any is drawn.
+void Drawer::PrepareShownTextures() {
+    std::vector<std::shared_ptr<const Texture>> shown;
+    for (const QuadLayer* layer : {&list_.world, &list_.postEffects, &list_.sharpInterface, &list_.overlay}) {
+        layer->CollectTextures(shown);
+    }
+    std::ranges::sort(shown);
+    shown.erase(std::ranges::unique(shown).begin(), shown.end());
+    passes_->device.Prepare(shown);
 }
 
 void Drawer::Collect(const View& view) {
@@ -97,10 +128,14 @@ void Drawer::DrawWorld(const Texture* target, Color background) {
     // The backdrop goes first, so that the driver fills it in while this thread works on the figures' triangles.
     quads.Begin(target, background);
     quads.Draw(list_.world, {batches.begin(), firstFigure});
+    Lap("backdrop");
     figures.Draw(list_);
+    Lap("figures");
     quads.Resume();
     quads.Draw(list_.world, {firstFigure, batches.end()});
+    Lap("foreground");
     quads.Draw(list_.postEffects);
+    Lap("post_effects");
 }
 
 void Drawer::DrawWorldCoarsely(const Texture* target, Color background) {
@@ -114,6 +149,7 @@ void Drawer::DrawWorldCoarsely(const Texture* target, Color background) {
     enlarged.Add({enlarge, coarseWorld_}, UprightQuad(enlarged.GetView().Area(), kWholeTexture));
     passes_->quads.Begin(target, background);
     passes_->quads.Draw(enlarged);
+    Lap("enlarge");
 }
 
 }  // namespace thornveil

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <vector>
 
 #include "engine/render/draw_list.hpp"
 #include "engine/render/picture.hpp"
@@ -21,6 +23,17 @@ public:
     /// Those of the last frame.
     int DrawCalls() const { return drawCalls_; }
 
+    /// How long one pass of a frame took, from its first call to the driver's last pixel.
+    struct PassTime {
+        const char* pass;
+        double milliseconds;
+    };
+    /// While on, the drawer waits for the driver after each pass, so that a frame takes longer than it would, and
+    /// its passes cannot overlap the driver's work; what it tells is which pass a frame's time goes to.
+    void TimePasses(bool on) { timingPasses_ = on; }
+    /// Those of the last frame, in drawing order; empty unless timed.
+    const std::vector<PassTime>& PassTimes() const { return passTimes_; }
+
     /// Waits until the driver has drawn everything.
     static void Finish();
     /// What has been drawn into `target`.
@@ -30,16 +43,22 @@ private:
     struct Passes;
 
     void PrepareNewAssets(const Texture* target);
+    void PrepareShownTextures();
     void Collect(const View& view);
     void DrawWorld(const Texture* target, Color background);
     void DrawWorldCoarsely(const Texture* target, Color background);
+    /// Closes the pass that has been running since the last lap.
+    void Lap(const char* pass);
 
     std::unique_ptr<Passes> passes_;
     DrawList list_;
     std::shared_ptr<const Texture> coarseWorld_;
-    std::size_t readyTextures_ = 0;
+    bool kindsReady_ = false;
     std::size_t readyMaterials_ = 0;
     int drawCalls_ = 0;
+    bool timingPasses_ = false;
+    std::vector<PassTime> passTimes_;
+    std::chrono::steady_clock::time_point lapStart_;
 };
 
 }  // namespace thornveil

@@ -40,7 +40,6 @@ struct Graphics {
     Roster<Light> lights;
     Roster<Volume> volumes;
     /// In loading order, so that a drawer can make them ready before their first use.
-    std::vector<std::shared_ptr<const Texture>> loadedTextures;
     std::vector<std::shared_ptr<const Material>> loadedMaterials;
 };
 

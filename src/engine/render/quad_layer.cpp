@@ -25,6 +25,12 @@ void QuadLayer::Begin(const View& view) {
     items_.clear();
 }
 
+void QuadLayer::CollectTextures(std::vector<std::shared_ptr<const Texture>>& shown) const {
+    for (const Item& item : items_) {
+        if (item.paint.texture && item.paint.texture->HasFile()) shown.push_back(item.paint.texture);
+    }
+}
+
 bool QuadLayer::Add(const Paint& paint, std::span<const Vertex> quads, int order, float z) {
     const Rect shown = paint.clip.value_or(view_.Area().Grown(view_.size.y * kSwayShareOfHeight));
     Item item{paint, static_cast<std::uint32_t>(vertices_.size()), 0, Rect::Nothing(), order, z};

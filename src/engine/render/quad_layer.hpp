@@ -26,6 +26,8 @@ public:
     /// In drawing order. Quads move up to an earlier batch of the same paint when nothing between overlaps them.
     std::vector<Batch> Batches() const;
     const std::vector<Vertex>& Vertices() const { return vertices_; }
+    /// Adds the pictures of the quads on the screen to `shown`.
+    void CollectTextures(std::vector<std::shared_ptr<const Texture>>& shown) const;
     const View& GetView() const { return view_; }
 
 private:

@@ -3,7 +3,6 @@
 #include <stb_image.h>
 
 #include "engine/render/coverage.hpp"
-#include "engine/render/graphics.hpp"
 #include "engine/scene/resources.hpp"
 
 namespace thornveil {
@@ -21,9 +20,7 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     int width = 0, height = 0;
     if (!stbi_info(file.c_str(), &width, &height, nullptr)) throw AssetError(file + ": missing, or not a PNG picture");
 
-    auto texture = std::make_shared<Texture>(width, height, TextureFormat::Color, file);
-    Graphics::Current().loadedTextures.push_back(texture);
-    return texture;
+    return std::make_shared<Texture>(width, height, TextureFormat::Color, file);
 }
 
 std::shared_ptr<Texture> Texture::Blank(int width, int height, TextureFormat format) {

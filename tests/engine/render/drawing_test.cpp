@@ -140,6 +140,18 @@ TEST_F(Drawing, AWindowOutsideTheShapesShowsTheScreenWholeBetweenBlackBars) {
     EXPECT_THAT(picture.At(30, 60), Is(kRed));
 }
 
+TEST_F(Drawing, APictureIsDecodedForTheFirstFrameThatShowsItAndNotBefore) {
+    const auto whole = [](const Sprite& sprite) { return std::vector<Rect>{{Vec2(0), sprite.texture->Size()}}; };
+    const Sprite disc = Sprite::FromFile("art/ui/disc");
+    const Sprite ring = Sprite::FromFile("art/ui/ring");
+    NewObject("shown").Add<SpriteRenderer>(disc).sprite.pixelsPerUnit = 64;
+    NewObject("aside").Add<SpriteRenderer>(ring).Owner().SetPosition({30, 0, 0});
+
+    EXPECT_GT(PaintedPixels(), 0);
+    EXPECT_NE(disc.texture->VisibleAreas(), whole(disc));
+    EXPECT_EQ(ring.texture->VisibleAreas(), whole(ring));
+}
+
 TEST_F(Drawing, ReportsComingIntoViewAndLeavingIt) {
     auto& square = AddSquare({30, 0, 0}, kRed);
     std::vector<bool> reports;

@@ -28,6 +28,12 @@ void SetValue(const GlProgram::Uniform& uniform, Vec4 value) {
 
 GlDevice::GlDevice() {
     Keep(*white_, GlTexture(Picture{1, 1, {255, 255, 255, 255}}));
+    for (const int side : {3, 32, 48}) {
+        Picture clear = Picture::Blank(side, side);
+        kinds_.push_back(Texture::Blank(side, side));
+        Keep(*kinds_.back(), GlTexture(clear));
+    }
+    kinds_.push_back(white_);
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }

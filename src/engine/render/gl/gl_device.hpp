@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/render/gl/gl_program.hpp"
 #include "engine/render/gl/gl_texture.hpp"
@@ -22,6 +23,9 @@ public:
     /// Uploads those that are not there yet, decoding their files side by side.
     void Prepare(std::span<const std::shared_ptr<const Texture>> textures);
     GlTexture& CopyOf(const Texture& texture);
+    /// Blank pictures of each kind that the driver builds its own code for: with and without mip levels, with sides
+    /// of a power of two and without.
+    const std::vector<std::shared_ptr<const Texture>>& TextureKinds() const { return kinds_; }
 
     /// `texture` is "_MainTex"; null leaves that to the material, or white.
     void Use(const Shader& shader, const Material& material, const Texture* texture, const Mat4& viewProjection);
@@ -41,6 +45,7 @@ private:
     std::map<const Shader*, GlProgram> programs_;
     std::map<const Texture*, TextureCopy> textures_;
     std::shared_ptr<const Texture> white_ = Texture::Blank(1, 1);
+    std::vector<std::shared_ptr<const Texture>> kinds_;
     Material frameValues_;
     GlBufferName indexBuffer_;
     int drawCalls_ = 0;
