@@ -125,7 +125,7 @@ TEST_F(AudioTest, TheSpeakersNeverConfuseVoices) {
 TEST(AudioClipTest, AMissingOrCutShortFileIsABrokenAsset) {
     const TempFolder folder;
     const Engine engine({.assetFolder = folder.Path()});
-    std::filesystem::copy_file(BakedAssetFolder() + "/sound/ui/click.wav", Resources::FilePath("cut.wav"));
+    std::filesystem::copy_file(BakedAssetFolder() + "/sound/ui/click_1.wav", Resources::FilePath("cut.wav"));
     std::filesystem::resize_file(Resources::FilePath("cut.wav"), 1000);
 
     EXPECT_THROW(LoadClip("cut"), AssetError);
