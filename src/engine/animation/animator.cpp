@@ -19,17 +19,18 @@ struct AnimatorRoster {
 }  // namespace
 
 Animator::Animator(Rig& rig, std::shared_ptr<const Controller> controller)
-    : rig_(rig), machine_(rig.GetModel(), std::move(controller)) {
+    : rig_(rig), posed_(rig.Owner()), machine_(rig.GetModel(), std::move(controller)) {
     rig.Owner().SetPoser(this);
     rig.Owner().InvalidatePose();
 }
 
-void Animator::Awake() {
-    RunState<AnimatorRoster>().animators.Add(*this);
+Animator::~Animator() {
+    // An object that goes with it reads as gone here, and nothing reads its bones again.
+    if (Object* posed = posed_.Get()) posed->SetPoser(nullptr);
 }
 
-void Animator::OnDestroy() {
-    Owner().SetPoser(nullptr);
+void Animator::Awake() {
+    RunState<AnimatorRoster>().animators.Add(*this);
 }
 
 void Animator::CrossFade(std::string_view state, float seconds, Entry entry) {

@@ -23,6 +23,8 @@ public:
 
     /// Add it to the rig's object. Throws AssetError when the model lacks one of the controller's clips.
     Animator(Rig& rig, std::shared_ptr<const Controller> controller);
+    /// Takes the bones back, whether it ever woke or not.
+    ~Animator() override;
 
     /// Scales all of its time, fades included.
     float speed = 1;
@@ -73,7 +75,6 @@ public:
 
     void Awake() override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
 private:
     void ApplyPose() override;
@@ -81,6 +82,7 @@ private:
     Object& FootBone(Side side) const;
 
     Ref<Rig> rig_;
+    Ref<Object> posed_;  ///< The rig's object, which calls back here for its pose.
     StateMachine machine_;
     Pose pose_;
     std::array<FootGoal, 2> footGoals_;

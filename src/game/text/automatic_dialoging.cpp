@@ -163,7 +163,8 @@ std::optional<AutomaticDialoging::Speech> AutomaticDialoging::ParseObjcet(const 
 }
 
 Object* AutomaticDialoging::FindSpeaker(const std::string& name) {
-    if (const auto known = _targets.find(name); known != _targets.end()) return known->second;
+    // One that has gone since is looked for again: a copy of his template may have taken his place.
+    if (const auto known = _targets.find(name); known != _targets.end() && known->second) return known->second;
     Object* speaker = FindObject(name);
     if (!speaker) speaker = FindObject(name + "(Clone)");
     if (!speaker) return nullptr;

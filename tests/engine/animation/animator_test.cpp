@@ -276,6 +276,22 @@ TEST_F(AnimatorTest, AControllerMayReplaceWhatItIncludesAndItsFaultsNameFileAndE
     }
 }
 
+TEST_F(AnimatorTest, OneDestroyedBeforeItWokeLeavesItsBonesAtRest) {
+    Object& hidden = NewObject("Hidden");
+    hidden.SetActive(false);
+    Rig& rig = BuildModel(hidden, Puppet());
+    Animator& animator = rig.Owner().Add<Animator>(rig, Resources::Load<Controller>("puppet"));
+    animator.Play("Cut", Entry::Normalised(0.5f));
+    const Object& hips = *rig.Bone("Hips");
+
+    Destroy(animator);
+    engine.Frame(kStep);
+    EXPECT_EQ(hips.Position(), Vec3(0, 1, 0));
+    hidden.SetActive(true);
+    engine.Frame(kStep);
+    EXPECT_EQ(hips.Position(), Vec3(0, 1, 0));
+}
+
 TEST_F(AnimatorTest, TheFootPassBendsTheLegWhicheverWayTheModelFaces) {
     Animator& animator = Make();
     const Object& foot = *animator.Bone("LeftFoot");

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -272,6 +273,41 @@ TEST_F(Containers, APoolHandsOutItsSlotsInTurnAndTakesThemAlongWhenDisposed) {
     pool.Dispose();
     RunFrames(1);
     EXPECT_TRUE(engine.Objects().All().empty());
+}
+
+TEST_F(Containers, APoolPassesOverLeasedSlotsUntilTheirLeasesEnd) {
+    using Lease = ObjectPooling<Object>::Lease;
+    ObjectPooling<Object> pool(Template{"Spark", [](Object&) {}}, 3, false);
+    const auto handed = [&](int requests) {
+        std::vector<int> slots(requests);
+        for (int& slot : slots) slot = pool.GetObjcet().SiblingIndex();
+        return slots;
+    };
+    {
+        const Lease first = pool.Take();
+        EXPECT_EQ(first->SiblingIndex(), 0);
+        EXPECT_THAT(handed(3), ElementsAre(1, 2, 1));
+        std::optional<Lease> kept;
+        {
+            Lease moved = pool.Take();
+            kept.emplace(std::move(moved));
+        }
+        EXPECT_THAT(handed(2), ElementsAre(1, 1));
+        const Lease last = pool.Take();
+        EXPECT_THROW(pool.GetObjcet(), Fault);
+    }
+    EXPECT_THAT(handed(3), ElementsAre(2, 0, 1));
+
+    // A lease may end after its pool and the copies are gone.
+    std::optional<Lease> outliving;
+    {
+        ObjectPooling<Object> brief(Template{"Ember", [](Object&) {}}, 1, false);
+        outliving.emplace(brief.Take());
+        brief.Dispose();
+    }
+    RunFrames(1);
+    EXPECT_THROW(**outliving, Fault);
+    outliving.reset();
 }
 
 TEST_F(Containers, TheRegistryAppliesVolumesAndDoesNotGrowWithSourcesThatAreGone) {

@@ -83,6 +83,22 @@ TEST_F(Boss, AStoppedSecondSlashSendsARedAfterimageAndTheThirdAttackLeapsToo) {
     EXPECT_GT(highest, 1);
 }
 
+TEST_F(Boss, TheRedAfterimageHeHoldsIsNotTakenByTheOthersThatHeLeaves) {
+    Meet(3.8f);
+    // As many afterimages as his pool holds, asked for once the red one is out.
+    bool crowded = false;
+    const Subscription crowd = game->framePlayed.Subscribe([&] {
+        const bool red = std::ranges::any_of(Warden().phantoms, [](const Ref<Phantom>& phantom) {
+            return phantom->IsShown() && phantom->color.WithAlpha(1) == Enemy_Boss::kRed;
+        });
+        if (!red || std::exchange(crowded, true)) return;
+        for (int i = 0; i < Warden().phantoms.length(); ++i) Warden().CreatePhantom(kWhite, 0);
+    });
+    Face(Warden().B_2(), Guard::Dropped);
+    EXPECT_TRUE(crowded);
+    EXPECT_TRUE(struckBy.contains("ghost"));
+}
+
 TEST_F(Boss, AFirstSlashGuardedWhileHeLooksAwayStillCountsOnceHeTurnsBack) {
     for (const bool turnsBack : {false, true}) {
         Meet(3.8f);

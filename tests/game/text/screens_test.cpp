@@ -77,6 +77,17 @@ TEST_F(TextScreenTest, ADialogueGoesOnAtThePlayersWordOrWhenItsSpeakerIsGone) {
     EXPECT_FALSE(dialogue.Action);
 }
 
+TEST_F(TextScreenTest, ASpeakerWhoIsGoneIsLookedForAgainByName) {
+    Object& guard = NewObject("Guard");
+    const AutomaticDialoging dialogue(Main::_main(), {{"Guard:Halt"}, {"Guard:Again"}}, 0, noteEnd);
+    ASSERT_TRUE(game.RunUntil([] { return Bubbles() == std::vector<std::string>{"Halt"}; }));
+    // Once his line is typed he is taken away, and a copy of his template takes his place.
+    Destroy(guard);
+    game.Frame();
+    NewObject("Guard(Clone)");
+    EXPECT_TRUE(game.RunUntil([] { return Bubbles() == std::vector<std::string>{"Again"}; }));
+}
+
 TEST_F(TextScreenTest, AnInstructionRewritesTheOpenBubble) {
     const AutomaticDialoging dialogue(Main::_main(), {{"Hero:替换#abcdef"}, {"Hero:xyz"}}, 0, '#', noteEnd);
     std::vector<std::string> last;

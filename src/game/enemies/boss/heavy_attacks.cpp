@@ -124,10 +124,10 @@ Routine Enemy_Boss::SecondSlash(Move* move) {
     co_await UntilSettled(SpeedToSlide(2));
 
     co_await CrossFadeWhenAllowed("B_2_2", 0.15f);
-    Phantom& P = phantoms.GetObjcet();
+    const auto P = phantoms.Take();
     AwaitSlash(*move);
     const auto [shown, weight] = Extend_C::GetCurrentAnimationClip(*_animator);
-    SendRed(P, shown, NormalisedTime(), weight, Subroutine(P, move->Event_H));
+    SendRed(*P, shown, NormalisedTime(), weight, Subroutine(*P, move->Event_H));
     StopBody();
     co_await move->UntilStrike();
     getHurtLevel = 三级;
@@ -141,7 +141,7 @@ Routine Enemy_Boss::SecondSlash(Move* move) {
     } else if (move->Result() != HitType::招架) {
         StopBody();
         const double latest = Time().Now() + 0.5;
-        co_await FramesWhile([&] { return P.IsShown() && Time().Now() < latest; });
+        co_await FramesWhile([&] { return P->IsShown() && Time().Now() < latest; });
     }
 }
 
@@ -160,12 +160,12 @@ Routine Enemy_Boss::B_2_3(Move* move) {
 
 /// A slash; if it reaches the hero, a combo and a second slash; and if he stops that one, the leaping counter.
 Routine Enemy_Boss::B_3() {
-    Phantom& P = phantoms.GetObjcet();
+    const auto P = phantoms.Take();
     getHurtLevel = 一级;
     attackIndex = 6;
     towards_Target(true);
     Move move(*this, [&P] {
-        if (P.IsShown()) P.Disappear();
+        if (P->IsShown()) P->Disappear();
     });
     move.SetEvent_H();
     co_await A(&move, false);
@@ -176,7 +176,7 @@ Routine Enemy_Boss::B_3() {
         move.SetEvent_H();
         co_await A(&move, true);
         co_await UntilResult(move);
-        if (WasStopped(move.Result())) co_await AnswerGuard(&move, P);
+        if (WasStopped(move.Result())) co_await AnswerGuard(&move, *P);
         co_await FramesWhile([this] { return inWrestle || !IsSettled(); });
     }
     getHurtLevel = 一级;

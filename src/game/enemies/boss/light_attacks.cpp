@@ -58,25 +58,25 @@ Routine Enemy_Boss::Escape(Move* move, int index, float* endTime) {
 /// Leaves a frozen copy in his place, strikes from afar, and takes up the attack again where the copy stands.
 Routine Enemy_Boss::Back(Move* move, int index, float* endTime) {
     const float T = NormalisedTime();
-    Phantom& P = phantoms.GetObjcet();
-    Subscription Event_IA1 = Event_Interrupt.Subscribe([&] { P.Disappear(); });
-    P.Mirror(*this, _color, 0, Null_Loop());
-    P._rigidbody2D->SetType(BodyType::Dynamic);
+    const auto P = phantoms.Take();
+    Subscription Event_IA1 = Event_Interrupt.Subscribe([&] { P->Disappear(); });
+    P->Mirror(*this, _color, 0, Null_Loop());
+    P->_rigidbody2D->SetType(BodyType::Dynamic);
     const float PD = std::clamp(targetDistace() + std::abs(TargetSlide()) - attackRange_Min, 0.0f, attackRange_Max);
-    Extend_C::AddFixedDistanceForce(*P._rigidbody2D, PD, P.direction_Right());
+    Extend_C::AddFixedDistanceForce(*P->_rigidbody2D, PD, P->direction_Right());
 
     getHurtLevel = 受伤反馈::一级;
     co_await Dash_Attack("C_1", back + attackRange_Average, back * 0.5f, kBlack);
     getHurtLevel = 受伤反馈::二级;
-    const float d = std::abs(targetPosition().x - P.position().x);
-    move->SetEvent_C(kFirstAttackId, PD + std::abs(position().x - P.position().x) + d + attackRange_Average);
+    const float d = std::abs(targetPosition().x - P->position().x);
+    move->SetEvent_C(kFirstAttackId, PD + std::abs(position().x - P->position().x) + d + attackRange_Average);
     co_await move->UntilStrike();
 
     getHurtLevel = 受伤反馈::三级;
     const float endSpeed = SpeedToSlide(d + attackRange_Average);
     co_await StepsWhile([&] { return inWrestle || !IsSettled(endSpeed); });
-    const Vec3 place = P.position();
-    P.Disappear();
+    const Vec3 place = P->position();
+    P->Disappear();
     Event_IA1.Cancel();
     CreatePhantom(kBlack, _rigidbody2D->Velocity(), 0);
 
