@@ -21,10 +21,10 @@ TEST_F(CampTest, CoversAWideScreenAndIsPaleBehindTheFightersFromEndToEnd) {
     constexpr int kWidth = 420, kHeight = 180;
     OffscreenSurface surface(kWidth, kHeight);
     auto& camera = NewObject("Camera").Add<Camera>();
-    camera.Owner().SetEuler({2.2f, 0, 0});  // as the stage's camera looks down on the fighters
+    camera.Owner().SetEuler({0.5f, 0, 0});  // as the stage's camera looks down on the fighters
     for (const float x : {-19.0f, -13.0f, -4.0f, 0.0f, 7.5f, 13.0f, 19.0f}) {
         SCOPED_TRACE(x);
-        camera.Owner().SetPosition({x, 2.3f, -47});
+        camera.Owner().SetPosition({x, 0.8f, -47});
         camera.backgroundColor = {1, 0, 0};
         const Picture bare = surface.Capture();
         for (const int column : {0, kWidth - 1}) {

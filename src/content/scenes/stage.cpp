@@ -18,9 +18,10 @@ namespace {
 constexpr float kArenaHalfLength = 20;
 constexpr float kWallThickness = 20;  // More than the fastest push covers in a step.
 constexpr float kWallHeight = 200;
-const Vec3 kCameraOffset{0, 2.3f, -47};
-// Looking down puts the fighters' feet above the on-screen buttons, which keep their places at the bottom right.
-const Vec3 kCameraTilt{2.2f, 0, 0};
+const Vec3 kCameraOffset{0, 0.8f, -47};
+// A low eye, looking a little down, puts the fighters' feet above the on-screen buttons, which keep their places at
+// the bottom right, and lets the near layers rise with the fighters while the far ones barely move.
+const Vec3 kCameraTilt{0.5f, 0, 0};
 const Vec3 kHeroStart{-5, 0, 0};
 
 void AddTerrain(Object& terrain, const char* tag, Vec2 centre, Vec2 size) {
