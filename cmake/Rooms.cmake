@@ -3,7 +3,7 @@
 set(ROOM_HEADERS
     <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <string> <string_view>
     <unordered_map> <vector> <fmt/core.h> <glm/mat4x4.hpp> <glm/ext/quaternion_float.hpp>)
-set(PCH_OPTIONS -Xclang -fno-pch-timestamp)
+set(PCH_OPTIONS "SHELL:-Xclang -fno-pch-timestamp")
 
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/rooms/room_headers.cpp CONTENT "")
 add_library(room_headers STATIC ${CMAKE_BINARY_DIR}/rooms/room_headers.cpp)
@@ -29,8 +29,9 @@ function(add_room folder)
     add_library(${name} STATIC ${files})
     target_include_directories(${name} PUBLIC ${door})
     target_link_libraries(${name} PUBLIC ${ROOM_USES} PRIVATE ${ROOM_PRIVATE})
-    # The flags of a private library (SDL_mixer's feature macros) may not match the shared headers.
-    if(ROOM_PRIVATE)
+    # The flags of a private library (SDL_mixer's feature macros) or of the fuzzer's instrumentation may not match
+    # the shared headers.
+    if(ROOM_PRIVATE OR THORNVEIL_FUZZ)
         target_precompile_headers(${name} PRIVATE ${ROOM_HEADERS})
         target_compile_options(${name} PRIVATE ${PCH_OPTIONS})
     else()
