@@ -54,6 +54,33 @@ TEST(Event, HandlersEndWithTheirScopeOrOwnerAndMayDestroyTheEvent) {
     EXPECT_FALSE(destroyer.IsActive());
 }
 
+TEST(Event, RaisedAgainFromAHandlerTakesAFreshSnapshot) {
+    // The outer raise keeps its own list; the inner one sees what the outer handlers changed before it.
+    Event<int> event;
+    std::string order;
+    Subscription outer, dropped, added;
+    outer = event.Subscribe([&, name = std::string("o")](int depth) {
+        order += name + std::to_string(depth);
+        if (depth > 0) {
+            outer.Cancel();  // From inside its own inner call: it must last until the outer call returns.
+            return;
+        }
+        added = event.Subscribe([&](int d) { order += "a" + std::to_string(d); });
+        event.Raise(1);
+        order += name;
+    });
+    dropped = event.Subscribe([&](int depth) {
+        order += "d" + std::to_string(depth);
+        dropped.Cancel();
+    });
+
+    event.Raise(0);
+    EXPECT_EQ(order, "o0o1d1a1o");
+    order.clear();
+    event.Raise(2);
+    EXPECT_EQ(order, "a2");
+}
+
 TEST(Curve, PassesThroughItsKeysWithoutOvershootAndHoldsItsEnds) {
     const Curve dip{{1, 1}, {0, 1}, {0.1f, 0.02f}, {0.8f, 0.03f}};
     EXPECT_FLOAT_EQ(dip.Evaluate(0.1f), 0.02f);

@@ -1,6 +1,8 @@
 #include "body.hpp"
+#include "depfile.hpp"
 #include "gltf/write_model.hpp"
 #include "motion/clip_book.hpp"
+#include "source_line.hpp"
 #include "tool_main.hpp"
 
 namespace thornveil::bake {
@@ -22,6 +24,9 @@ void BakeFighter(const std::filesystem::path& folder, const std::filesystem::pat
 
 int main(int argc, char** argv) {
     using namespace thornveil::bake;
-    if (argc != 3) return Usage("bake_fighter FOLDER MODEL.glb");
-    return Run([&] { BakeFighter(argv[1], argv[2]); });
+    if (argc != 3 && argc != 4) return Usage("bake_fighter FOLDER MODEL.glb [DEPFILE]");
+    return Run([&] {
+        BakeFighter(argv[1], argv[2]);
+        if (argc == 4) WriteDepfile(argv[3], argv[2], SourceLine::FilesRead());
+    });
 }

@@ -17,9 +17,19 @@ std::optional<float> ToNumber(const std::string& word) {
     return number;
 }
 
+std::set<std::filesystem::path>& Read() {
+    static std::set<std::filesystem::path> files;
+    return files;
+}
+
 }  // namespace
 
+const std::set<std::filesystem::path>& SourceLine::FilesRead() {
+    return Read();
+}
+
 std::vector<SourceLine> SourceLine::ReadFile(const std::filesystem::path& file) {
+    Read().insert({file, file.parent_path()});
     std::ifstream in(file);
     if (!in) throw std::runtime_error(file.string() + ": cannot be read");
     return Split(file.string(), std::string(std::istreambuf_iterator<char>(in), {}));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,8 @@ class SourceLine {
 public:
     /// The lines of a file that hold any word. "//" starts a comment.
     static std::vector<SourceLine> ReadFile(const std::filesystem::path& file);
+    /// Every file read so far, and the folders they are in (a file added to one may change what is read).
+    static const std::set<std::filesystem::path>& FilesRead();
     static std::vector<SourceLine> Split(const std::string& fileName, const std::string& text);
 
     bool AtEnd() const { return next_ == words_.size(); }

@@ -21,11 +21,12 @@ double Rounded(float value) {
     return std::round(value * 1e4) / 1e4;
 }
 
-void WriteResource(const std::string& path, const Table& content) {
+std::filesystem::path WriteResource(const std::string& path, const Table& content) {
     const std::filesystem::path file = Resources::FilePath(path + ".json");
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file);
     if (!(out << content).flush()) throw std::runtime_error(file.string() + ": cannot be written");
+    return file;
 }
 
 }  // namespace thornveil::bake

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -18,6 +19,7 @@ int Measure(const std::string& bakedAssets, const std::function<void()>& work);
 /// To four decimals, which keeps the files short.
 double Rounded(float value);
 
-void WriteResource(const std::string& path, const Table& content);
+/// Answers the file that it wrote.
+std::filesystem::path WriteResource(const std::string& path, const Table& content);
 
 }  // namespace thornveil::bake

@@ -1,9 +1,11 @@
 // Checks a fighter's controller against its model, and records where the blade goes in each of its attack states.
 
 #include <algorithm>
+#include <array>
 
 #include <nlohmann/json.hpp>
 
+#include "depfile.hpp"
 #include "engine/animation/rig.hpp"
 #include "engine/animation/state_machine.hpp"
 #include "engine/scene/resources.hpp"
@@ -47,7 +49,7 @@ Table RecordFrames(StateMachine& machine, size_t state, Rig& rig) {
     return frames;
 }
 
-void BakeTrajectories(const std::string& fighter) {
+std::filesystem::path BakeTrajectories(const std::string& fighter) {
     const auto model = Resources::Load<Model>("fighters/" + fighter + "/model");
     const auto controller = Resources::Load<Controller>("fighters/" + fighter + "/controller");
     StateMachine machine(model, controller);
@@ -61,7 +63,7 @@ void BakeTrajectories(const std::string& fighter) {
         trajectories.push_back(
             {{"name", controller->states[state].name}, {"frames", RecordFrames(machine, state, rig)}});
     }
-    WriteResource("GameData/AttackData/" + controller->name, {{"datas", trajectories}});
+    return WriteResource("GameData/AttackData/" + controller->name, {{"datas", trajectories}});
 }
 
 }  // namespace
@@ -69,6 +71,11 @@ void BakeTrajectories(const std::string& fighter) {
 
 int main(int argc, char** argv) {
     using namespace thornveil::bake;
-    if (argc != 3) return Usage("bake_trajectories BAKED_ASSETS FIGHTER");
-    return Measure(argv[1], [&] { BakeTrajectories(argv[2]); });
+    // The file is named after the controller, which only this tool knows, so the build keeps a stamp for it: STAMP.d
+    // tells the build which file the stamp stands for.
+    if (argc != 3 && argc != 4) return Usage("bake_trajectories BAKED_ASSETS FIGHTER [STAMP]");
+    return Measure(argv[1], [&] {
+        const std::filesystem::path written = BakeTrajectories(argv[2]);
+        if (argc == 4) WriteDepfile(std::string(argv[3]) + ".d", argv[3], std::array{written});
+    });
 }

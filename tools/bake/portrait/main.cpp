@@ -1,4 +1,6 @@
+#include "depfile.hpp"
 #include "shading.hpp"
+#include "source_line.hpp"
 #include "tool_main.hpp"
 
 namespace thornveil::bake {
@@ -56,6 +58,9 @@ Picture Portrait(const Body& body) {
 
 int main(int argc, char** argv) {
     using namespace thornveil::bake;
-    if (argc != 3) return Usage("bake_portrait FOLDER PICTURE.png");
-    return Run([&] { Portrait(BuildBody(argv[1])).SavePng(argv[2]); });
+    if (argc != 3 && argc != 4) return Usage("bake_portrait FOLDER PICTURE.png [DEPFILE]");
+    return Run([&] {
+        Portrait(BuildBody(argv[1])).SavePng(argv[2]);
+        if (argc == 4) WriteDepfile(argv[3], argv[2], SourceLine::FilesRead());
+    });
 }

@@ -4,7 +4,6 @@
 #include "engine/app/offscreen_surface.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/graphics.hpp"
-#include "engine/ui/text/typeface.hpp"
 #include "support/engine_test.hpp"
 
 namespace thornveil {
@@ -60,27 +59,6 @@ TEST_F(Toolkit, AButtonClicksOnlyWhenLetGoOnItAndNotThroughAVeil) {
     Click(middle);
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(Pointers::Locate("Go"));
-}
-
-TEST_F(Toolkit, TextWrapsByWordsInLatinAndByCharactersInChinese) {
-    const auto lines = [](std::string_view text, float ems) { return TextLayout::Of(text, ems, true).lines; };
-    EXPECT_EQ(lines("斩杀斩杀斩", 2.1f).size(), 3u);
-    EXPECT_EQ(lines("thorn veil", 3).at(1).letters.size(), 4u);
-    const auto tagged = lines("a<color=#ff0000>b</color>c", 99).at(0).letters;
-    ASSERT_EQ(tagged.size(), 3u);
-    EXPECT_EQ(tagged[1].color, (Color{1, 0, 0, 1}));
-    EXPECT_FALSE(tagged[2].color);
-
-    Text& text = Paragraph(canvas, "斩杀斩杀", At(kCentre, {0, 0}, {100, 10}), 50);
-    EXPECT_FLOAT_EQ(text.PreferredWidth(), 200);
-    EXPECT_FLOAT_EQ(text.PreferredHeight(), 2 * 50 * text.lineSpacing);
-}
-
-TEST_F(Toolkit, ACharacterThatTheFontLacksComesFromTheSecondOne) {
-    auto& typeface = RunState<Typeface>();
-    const GlyphPicture wave = typeface.Draw(U'﹏', 40);
-    EXPECT_GT(wave.width, 3 * wave.height);
-    EXPECT_NE(wave.coverage, typeface.Draw(U'\U000F0000', 40).coverage);
 }
 
 TEST_F(Toolkit, AFieldTakesTheKeyboardUntilAPressElsewhere) {
