@@ -20,7 +20,7 @@ void PlantBed(const Json& bed, Object& meadow) {
     for (const Vec3 place : ReadPlaces(bed, "at")) {
         const Vec3 offset{random.Range(-1.0f, 1.0f), 0, random.Range(-1.0f, 1.0f)};
         Object& tuft = PlaceProp(bed, place + scatter * offset, meadow);
-        tuft.Get<SpriteRenderer>()->sprite = random.Pick(tufts);
+        tuft.Require<SpriteRenderer>().sprite = random.Pick(tufts);
         const float size = random.Range(kSmallestTuft, 1.0f);
         tuft.SetLocalScale({random.Chance(0.5f) ? size : -size, size, 1});
         if (bed.Get("trodden", false)) tuft.Add<InteractingGrass>();
@@ -42,7 +42,7 @@ void BuildFog(const Json& layout, Object& camp) {
 
     Object& patch = PlaceProp(layout["patch"], camp);
     patch.SetLocalScale({layout["patch"]["scale"].As<Vec2>(), 1});
-    patch.Get<SpriteRenderer>()->SetEnabled(false);  // Its picture is a mask, and not to be seen.
+    patch.Require<SpriteRenderer>().SetEnabled(false);  // Its picture is a mask, and not to be seen.
     fog.Add<FogVFX>().target = patch;
 }
 

@@ -42,7 +42,7 @@ void AddDartLooks(Object& root) {
 void LetDartFall(Dart& dart, Collider& collider, float spentGravity) {
     const auto spend = [&dart, spentGravity] {
         dart._rigidbody2D->gravityScale = spentGravity;
-        dart.Owner().Get<TrailRenderer>()->emitting = false;
+        dart.Owner().Require<TrailRenderer>().emitting = false;
     };
     dart.Event_Hit.Subscribe(dart, [spend](const RayData& contact, HitType answer) {
         if (!contact.warn && MadeContact(answer)) spend();

@@ -86,7 +86,7 @@ void AddLegs(Animator& animator, const AudioClipPtr& footstep) {
 }
 
 float BladeLength(const Animator& animator) {
-    const Model& model = *animator.Owner().Get<Rig>()->GetModel();
+    const Model& model = *animator.Owner().Require<Rig>().GetModel();
     return model.bones.at(model.FindBone("Weapon").value_or(model.bones.size())).bladeLength;
 }
 
@@ -101,7 +101,7 @@ void BuildAfterimage(Object& root, const std::string& folder, LayerMask strikes,
     root.Add<Phantom>().attackTaget = strikes;
     AddBody(root).SetType(BodyType::Static);
     Animator& animator = AddModel(root, folder, "controllers/afterimage");
-    animator.Owner().Get<Renderer>()->SetMaterial("Material/Afterimage");
+    animator.Owner().Require<Renderer>().SetMaterial("Material/Afterimage");
     // It redraws in stop motion like the fighter beside it, and its name keeps the tinted material.
     animator.Owner().name += " NotModify";
     animator.Owner().Add<ZavSkinnedMeshRenderer>();

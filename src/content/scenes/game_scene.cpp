@@ -20,7 +20,7 @@ Template OnHisMark(const OpponentEntry& entry) {
     return {entry.name, [path = std::string("Opponents/") + entry.name](Object& root) {
                 Resources::Load<Template>(path)->build(root);
                 root.SetPosition({5, 0, 0});
-                root.Get<CombatModule>()->direction_Right(false);
+                root.Require<CombatModule>().direction_Right(false);
             }};
 }
 

@@ -37,7 +37,7 @@ Button& TextButton(Object& parent, const std::string& caption, std::string_view 
 }
 
 Button& Gilded(Button& button) {
-    for (Object* child : button.Owner().Children()) child->Get<Graphic>()->color = kGold;
+    for (Object* child : button.Owner().Children()) child->Require<Graphic>().color = kGold;
     return button;
 }
 

@@ -28,7 +28,7 @@ void BuildBubble(Object& root) {
 
 void BuildLevel(Object& root, int index) {
     auto& level = root.Add<StoryLevel>();
-    level.home = FindObject("TrainingGround")->Get<Level>();
+    level.home = Ref<Level>(RequireObject("TrainingGround").Require<Level>());
     level.narration = Script(fmt::format("Story/Narration_{}", index));
     level.thoughts = Script(fmt::format("Story/Thoughts_{}", index));
     level.wayBack = "Back to the training ground";

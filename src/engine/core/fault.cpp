@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include <fmt/core.h>
 
@@ -27,6 +28,17 @@ std::string Describe(void* address) {
 }
 
 }  // namespace
+
+std::string TypeName(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           &std::free);
+    std::string name = full ? full.get() : type.name();
+    for (const std::string_view scope : {"thornveil::", "(anonymous namespace)::"}) {
+        for (auto at = name.find(scope); at != std::string::npos; at = name.find(scope, at))
+            name.erase(at, scope.size());
+    }
+    return name;
+}
 
 std::string CaptureTrace() {
     std::array<void*, 20> frames{};

@@ -2,11 +2,15 @@
 
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 namespace thornveil {
 
 /// The calling stack as text, one function a line.
 std::string CaptureTrace();
+
+/// A type's name as the code writes it inside the game's namespace: "UiRect", "ZavAI::ComBatAI_A".
+std::string TypeName(const std::type_info& type);
 
 /// An exception that remembers where it was thrown, so that the log shows the cause and not the catcher.
 class Fault : public std::runtime_error {

@@ -1,8 +1,20 @@
 #include "engine/scene/object.hpp"
 
+#include <fmt/core.h>
+
+#include "engine/core/fault.hpp"
 #include "engine/scene/engine.hpp"
 
 namespace thornveil {
+
+namespace {
+
+/// The names from the root down, as "Canvas/Panel/Title", so that a fault says which of many alike it means.
+std::string PathOf(const Object& object) {
+    return object.Parent() ? PathOf(*object.Parent()) + "/" + object.name : object.name;
+}
+
+}  // namespace
 
 void Object::SetActive(bool active) {
     active_ = active;
@@ -19,6 +31,15 @@ Object* Object::FindChild(std::string_view childName) const {
         if (Object* found = child->FindChild(childName)) return found;
     }
     return nullptr;
+}
+
+Object& Object::RequireChild(std::string_view childName) const {
+    if (Object* found = FindChild(childName)) return *found;
+    throw Fault(fmt::format("\"{}\" has no child \"{}\"", PathOf(*this), childName));
+}
+
+void Object::ThrowMissing(const std::type_info& type, bool below) const {
+    throw Fault(fmt::format("\"{}\" has no {}{}", PathOf(*this), TypeName(type), below ? " on it or below it" : ""));
 }
 
 void Object::SetParent(Object* parent, bool keepWorld) {
@@ -94,6 +115,11 @@ Object* FindObject(std::string_view name) {
         if (object->IsActiveInHierarchy() && object->name == name) return object.get();
     }
     return nullptr;
+}
+
+Object& RequireObject(std::string_view name) {
+    if (Object* found = FindObject(name)) return *found;
+    throw Fault(fmt::format("There is no active object \"{}\"", name));
 }
 
 }  // namespace thornveil

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/layer_mask.hpp"
@@ -39,6 +40,8 @@ public:
     Object& Child(int index) const { return *children_.at(index); }
     /// The first descendant of that name, depth first, active or not.
     Object* FindChild(std::string_view childName) const;
+    /// Like `FindChild`, for a child that the object cannot do without: a miss is a `Fault` naming both.
+    Object& RequireChild(std::string_view childName) const;
     /// Keeps the local transform, unless `keepWorld` is set.
     void SetParent(Object* parent, bool keepWorld = false);
     int SiblingIndex() const;
@@ -59,6 +62,12 @@ public:
     T* GetInParents() const;
     template <class T>
     std::vector<T*> GetAll() const;
+    /// Like `Get` and `GetInChildren`, for a component that the object cannot do without: a miss is a `Fault` naming
+    /// the object and the type.
+    template <class T>
+    T& Require() const;
+    template <class T>
+    T& RequireInChildren() const;
     template <class T>
     std::vector<T*> GetAllInChildren() const;
 
@@ -97,6 +106,7 @@ private:
     friend class World;
 
     void Attach(std::unique_ptr<Component> component, Component::Updates updates);
+    [[noreturn]] void ThrowMissing(const std::type_info& type, bool below) const;
     void RefreshActivity();
     void InvalidateWorld();
 
@@ -170,6 +180,18 @@ std::vector<T*> Object::GetAllInChildren() const {
     return all;
 }
 
+template <class T>
+T& Object::Require() const {
+    if (T* found = Get<T>()) return *found;
+    ThrowMissing(typeid(T), false);
+}
+
+template <class T>
+T& Object::RequireInChildren() const {
+    if (T* found = GetInChildren<T>()) return *found;
+    ThrowMissing(typeid(T), true);
+}
+
 Object& NewObject(std::string name, Object* parent = nullptr);
 inline Object& NewObject(std::string name, Object& parent) {
     return NewObject(std::move(name), &parent);
@@ -182,5 +204,7 @@ void Destroy(Component& component);
 
 /// The first active object of that name.
 Object* FindObject(std::string_view name);
+/// Like `FindObject`, for an object that the scene cannot do without: a miss is a `Fault` naming it.
+Object& RequireObject(std::string_view name);
 
 }  // namespace thornveil

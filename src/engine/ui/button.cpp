@@ -10,7 +10,7 @@ constexpr float kPressedShrink = 12;  // units off its longer side
 }  // namespace
 
 void ShowPressed(const Component& control, bool pressed) {
-    UiRect& rect = *control.Owner().Get<UiRect>();
+    UiRect& rect = control.Owner().Require<UiRect>();
     rect.tint = (pressed ? kPressedTint : kWhite).WithAlpha(rect.tint.a);
     rect.zoom = pressed ? 1 - kPressedShrink / std::max({rect.Size().x, rect.Size().y, 8 * kPressedShrink}) : 1;
 }

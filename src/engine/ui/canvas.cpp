@@ -31,7 +31,9 @@ std::vector<Canvas*> Canvas::Roots() {
     std::vector<Canvas*> roots;
     const auto depth = [](const Canvas* canvas) { return std::pair(!canvas->inWorld, canvas->sortingOrder); };
     RunState<Canvases>().live.ForEach([&](Canvas& canvas) {
-        if (canvas.Owner().Get<UiRect>()->ParentRect()) return;
+        // One without a rectangle has nothing to draw or to touch.
+        const UiRect* rect = canvas.Owner().Get<UiRect>();
+        if (!rect || rect->ParentRect()) return;
         roots.insert(std::ranges::upper_bound(roots, depth(&canvas), {}, depth), &canvas);
     });
     return roots;
@@ -65,7 +67,7 @@ UiRect& NewScreenCanvas(std::string name, int sortingOrder) {
 
 UiRect& NewWorldCanvas(std::string name, int sortingOrder) {
     UiRect& rect = NewScreenCanvas(std::move(name), sortingOrder);
-    rect.Owner().Get<Canvas>()->inWorld = true;
+    rect.Owner().Require<Canvas>().inWorld = true;
     return rect;
 }
 

@@ -14,7 +14,7 @@ public:
     std::shared_ptr<Material> material;  ///< Null for plain blending.
     bool blocksPointer = false;          ///< Nothing behind it can be pressed, however clear it is.
 
-    UiRect& Rectangle() const { return *Owner().Get<UiRect>(); }
+    UiRect& Rectangle() const { return Owner().Require<UiRect>(); }
 
     /// `area` is the rectangle's, in its own space.
     virtual void Paint(Painter& painter, const Rect& area) const = 0;

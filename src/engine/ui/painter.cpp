@@ -5,7 +5,7 @@
 namespace thornveil {
 
 void Painter::PaintCanvas(const Canvas& canvas, DrawList& list) {
-    Painter(canvas, list).PaintTree(*canvas.Owner().Get<UiRect>(), {});
+    Painter(canvas, list).PaintTree(canvas.Owner().Require<UiRect>(), {});
 }
 
 void Painter::PaintTree(const UiRect& rect, Inherited state) {

@@ -88,7 +88,7 @@ void Pointers::Handle(const PointerEvent& event) {
     if (found == presses_.end()) return;
     Press& press = found->second;
     press.position = event.position;
-    const bool over = Covers(*press.control->Get<UiRect>(), event.position);
+    const bool over = Covers(press.control->Require<UiRect>(), event.position);
     if (event.phase != PointerPhase::Move) return End(event.id, over && event.phase == PointerPhase::Up);
     Tell(press.handlers, [&](IPointerHandler& handler) { handler.OnDrag({event.id, event.position, over}); });
 }

@@ -9,7 +9,7 @@ constexpr float kUnitsPerNotch = 80;
 }  // namespace
 
 float ScrollView::Travel() const {
-    return std::max(content->Size().y - Owner().Get<UiRect>()->Size().y, 0.0f);
+    return std::max(content->Size().y - Owner().Require<UiRect>().Size().y, 0.0f);
 }
 
 void ScrollView::LateUpdate() {

@@ -11,14 +11,14 @@ public:
     Ref<UiRect> content;
     bool followsEnd = false;
 
-    void Awake() override { Owner().Get<UiRect>()->clips = true; }
+    void Awake() override { Owner().Require<UiRect>().clips = true; }
     void LateUpdate() override;
     void OnPointerDown(const Touch& touch) override { lastY_ = HeightOf(touch); }
     void OnDrag(const Touch& touch) override;
     void OnWheel(float notches) override;
 
 private:
-    float HeightOf(const Touch& touch) const { return Owner().Get<UiRect>()->ScreenToLocal(touch.position).y; }
+    float HeightOf(const Touch& touch) const { return Owner().Require<UiRect>().ScreenToLocal(touch.position).y; }
     float Travel() const;
     void ScrollBy(float distance);
 

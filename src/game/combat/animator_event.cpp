@@ -5,7 +5,7 @@
 namespace thornveil {
 
 void AnimatorEvent::Awake() {
-    Owner().Get<Animator>()->clipEvent.Subscribe(*this, [this](int id) { Event(id); });
+    Owner().Require<Animator>().clipEvent.Subscribe(*this, [this](int id) { Event(id); });
 }
 
 }  // namespace thornveil

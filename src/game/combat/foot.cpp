@@ -10,7 +10,7 @@ namespace thornveil {
 void Foot::Start() {
     _animator = Owner().Root().GetInChildren<Animator>();
     _audioSource = Owner().Root().Get<AudioSource>();
-    Owner().Get<Collider>()->triggerEntered.Subscribe(*this, [this](const Collider& ground) { OnTouch(ground); });
+    Owner().Require<Collider>().triggerEntered.Subscribe(*this, [this](const Collider& ground) { OnTouch(ground); });
 }
 
 void Foot::OnTouch(const Collider& ground) {

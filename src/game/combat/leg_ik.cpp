@@ -25,7 +25,7 @@ constexpr float kEdgeFadeRate = 1;
 
 void LegIK::Start() {
     root = Owner().Parent();
-    animator = Owner().Get<Animator>();
+    animator = Ref<Animator>(Owner().Require<Animator>());
     Object& armature = *animator->Bone("Hips")->Parent();
     // The helpers' names read "right/left foot anchor" and "right/left foot follower".
     legs_ = {Leg{Animator::Side::Right, animator->Bone("RightLowerLeg"), animator->Bone("RightFoot"),

@@ -19,7 +19,7 @@ constexpr float kFadePerSecond = 0.5f;
 
 void Phantom::StartMethod() {
     CombatModule::StartMethod();
-    trail_ = Owner().GetInChildren<TrailRenderer>();
+    trail_ = Ref<TrailRenderer>(Owner().RequireInChildren<TrailRenderer>());
     Weapon_A::DressTrail(*trail_, attackTaget);
     for (Renderer* renderer : Owner().GetAllInChildren<Renderer>()) renderers.emplace_back(renderer);
     _animator->SetEnabled(true);
@@ -45,7 +45,7 @@ void Phantom::Mirror(const CombatModule& fighter, Color tint, float endTime, Rou
     const float playtime = fighter._animator->Current().normalisedTime;
     StartsClip(clips, fighter.position(), fighter.direction_Right(), tint, playtime, endTime, weight,
                std::move(enumerator));
-    trail_->emitting = fighter.Owner().GetInChildren<TrailRenderer>()->emitting;
+    trail_->emitting = fighter.Owner().RequireInChildren<TrailRenderer>().emitting;
 }
 
 void Phantom::Event(int value) {

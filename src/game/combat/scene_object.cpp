@@ -29,7 +29,7 @@ void SceneObject::Awake() {
     if (interactiveType == InteractiveType::NoInteractive) interactiveType = TypeNamed(Owner().name);
     if (const auto* renderer = Owner().Get<SpriteRenderer>()) sprite = renderer->sprite;
     _rigidbody = Owner().Get<Body>();
-    _collider = Owner().Get<Collider>();
+    _collider = Ref<Collider>(Owner().Require<Collider>());
     _collider->collisionBegan.Subscribe(*this,
                                         [this](const Collision& hit) { collisionEvent.Raise(*this, hit, true); });
     _collider->collisionEnded.Subscribe(*this,

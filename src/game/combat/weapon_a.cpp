@@ -20,7 +20,7 @@ constexpr Vec3 kTowardCamera{0, 0, -2};
 
 void Weapon_A::Awake() {
     _trailFX = Owner().Get<TrailRenderer>();
-    if (!_trailFX) _trailFX = Owner().Root().GetInChildren<TrailRenderer>();
+    if (!_trailFX) _trailFX = Ref<TrailRenderer>(Owner().Root().RequireInChildren<TrailRenderer>());
     _trailFX->emitting = false;
     colliders = Owner().Get<Detection_Ray>();
     receive = Owner().GetInParents<IWeaponUser>();

@@ -47,12 +47,12 @@ std::vector<Object*> Extend_C::FindWithTags(const std::vector<std::string>& tags
 }
 
 void Extend_C::Parent_set(const UiRect& Value, Object& Parent, Vec2 point, Vec2 size) {
-    const Ref<UiRect> top = Value.Owner().Root().Get<UiRect>();
-    top->anchoredPosition = point;
-    top->sizeDelta = size;
-    top->Owner().SetParent(&Parent);
-    top->Owner().SetLocalScale(Vec3(1));
-    top->Owner().SetLocalRotation(kNoRotation);
+    UiRect& top = Value.Owner().Root().Require<UiRect>();
+    top.anchoredPosition = point;
+    top.sizeDelta = size;
+    top.Owner().SetParent(&Parent);
+    top.Owner().SetLocalScale(Vec3(1));
+    top.Owner().SetLocalRotation(kNoRotation);
 }
 
 void Extend_C::PlayParticles(const Object& effect) {

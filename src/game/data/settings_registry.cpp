@@ -78,7 +78,7 @@ void SettingsRegistry::ChangeMaterials() {
 }
 
 void SettingsRegistry::ChangeLight() {
-    FindObject("Main Light")->Get<Light>()->intensity = LoadedGame::setingData().usePixelate ? 2 : 1;
+    RequireObject("Main Light").Require<Light>().intensity = LoadedGame::setingData().usePixelate ? 2 : 1;
 }
 
 }  // namespace thornveil

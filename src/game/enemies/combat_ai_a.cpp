@@ -35,7 +35,7 @@ void ComBatAI_A::StartMethod() {
     SettingsRegistry::BindingEffectVol(*_audioSource);
 
     if (const Template bar = FindTemplate("UI/UI_Endurance")) {
-        Instantiate(bar).Get<IEnduranceBar>()->Initialization(*this, STRUIOffset());
+        Instantiate(bar).Require<IEnduranceBar>().Initialization(*this, STRUIOffset());
     }
     StartMovement();
 }

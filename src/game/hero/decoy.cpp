@@ -42,7 +42,7 @@ HitType Main_Combat::Zav_1::ReceiveAttack(const HitData_Enemy& /*value*/) {
 
 void Main_Combat::Zav_1::Vanish() {
     A = nullptr;
-    Owner().Get<HitShape>()->SetEnabled(false);
+    Owner().Require<HitShape>().SetEnabled(false);
     Destroy(Owner());
 }
 

@@ -94,13 +94,13 @@ void BloodStrip::UpdateValue(float value) {
     Object& chip = Instantiate(_reduce, Owner().Parent());
     // A blow far beyond what was left to lose would reach out of the frame.
     const float room = std::max(width + height - _objcet_Blood->sizeDelta.x, 0.0f);
-    chip.Get<ReduceAni>()->Initialization(_objcet_Frames[1]->WorldPosition(), height, std::min(chipLength, room), up,
-                                          kChipFadeSeconds);
+    chip.Require<ReduceAni>().Initialization(_objcet_Frames[1]->WorldPosition(), height, std::min(chipLength, room), up,
+                                             kChipFadeSeconds);
     chip.SetSiblingIndex(Owner().SiblingIndex());
 }
 
 void BloodStrip::OnEnable() {
-    _objcet_Frames[0]->Owner().Get<Image>()->SetEnabled(true);
+    _objcet_Frames[0]->Owner().Require<Image>().SetEnabled(true);
     // The layout editor hides the bars in mid-fight; they come back alive.
     if (CombatModule* fighter = std::exchange(hiddenWith_, nullptr)) {
         Bind(*fighter);
@@ -109,7 +109,7 @@ void BloodStrip::OnEnable() {
 }
 
 void BloodStrip::OnDisable() {
-    _objcet_Frames[0]->Owner().Get<Image>()->SetEnabled(false);
+    _objcet_Frames[0]->Owner().Require<Image>().SetEnabled(false);
     hiddenWith_ = Owner().IsActive() ? target : nullptr;
     growsWhenShown_ = false;
     Unbind();

@@ -85,7 +85,7 @@ void GameMenu_Seting::SetPixelate(bool state) {
 
 void GameMenu_Seting::FixdeRocker(bool state) {
     setingData().fixdeMovingRocker = state;
-    Main_Canvas::_main()->parent_Joystick->GetInChildren<MovingRocker>()->ChangeSeting();
+    Main_Canvas::_main()->parent_Joystick->RequireInChildren<MovingRocker>().ChangeSeting();
 }
 
 void GameMenu_Seting::StartSetButtonData() {

@@ -6,7 +6,7 @@ namespace thornveil {
 
 void GameMenu_Seting::KeyDown::isSetState(bool value) {
     SetEnabled(value);
-    Owner().Get<OnScreenControl>()->SetEnabled(!value);
+    Owner().Require<OnScreenControl>().SetEnabled(!value);
 }
 
 void GameMenu_Seting::KeyDown::alpha(float value) {

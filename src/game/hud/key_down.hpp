@@ -12,7 +12,7 @@ public:
     void position(Vec2 value) override { Rectangle().anchoredPosition = WithinReach(Rectangle(), value); }
     bool isSetState() const override { return IsEnabled(); }
     void isSetState(bool value) override;
-    float alpha() const override { return Owner().Get<Graphic>()->color.a; }
+    float alpha() const override { return Owner().Require<Graphic>().color.a; }
     void alpha(float value) override;
     float size() const override { return Owner().LocalScale().x; }
     void size(float value) override { Owner().SetLocalScale({value, value, 1}); }
@@ -21,7 +21,7 @@ public:
     void OnDrag(const Touch& touch) override;
 
 private:
-    UiRect& Rectangle() const { return *Owner().Get<UiRect>(); }
+    UiRect& Rectangle() const { return Owner().Require<UiRect>(); }
 };
 
 }  // namespace thornveil

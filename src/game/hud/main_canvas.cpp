@@ -21,7 +21,7 @@ constexpr float kCombatDegreesPerSecond = 90;
 void Main_Canvas::Awake() {
     Hud::Awake();
     _main() = this;
-    _audioSource = Owner().Get<AudioSource>();
+    _audioSource = Ref<AudioSource>(Owner().Require<AudioSource>());
     Owner().SetActive(false);
 }
 
@@ -93,7 +93,7 @@ void Main_Canvas::Console(const Text& field) {
     if (field.text == "a") {
         graphics.qualityLevel = graphics.qualityLevel == 0 ? 1 : 0;
     } else if (field.text == "b") {
-        Volume& volume = *Main_Camera::_main()->Owner().GetInChildren<Volume>();
+        Volume& volume = Main_Camera::_main()->Owner().RequireInChildren<Volume>();
         volume.SetEnabled(!volume.IsEnabled());
     } else if (field.text == "ZavATK++") {
         Attributes_Characters attributes = Main::GetCombat().currentAttributes;

@@ -34,15 +34,15 @@ void MovingRocker::isSetState(bool value) {
     if (steering_) EndInteraction();
     setSate = value;
     position(position());
-    _rect_Base->Owner().Get<Graphic>()->color = kWhite.WithAlpha(value ? kEditingAlpha : 0);
+    _rect_Base->Owner().Require<Graphic>().color = kWhite.WithAlpha(value ? kEditingAlpha : 0);
     _rect_Target->Owner().SetActive(value);
     _rect_Original->Owner().SetActive(IsFixed());
 }
 
 void MovingRocker::alpha(float value) {
     alpha_ = value;
-    const Color color = _rect_Target->Owner().Get<Graphic>()->color.WithAlpha(value);
-    for (UiRect* part : {_rect_Target, _rect_Original, _rect_Line}) part->Owner().Get<Graphic>()->color = color;
+    const Color color = _rect_Target->Owner().Require<Graphic>().color.WithAlpha(value);
+    for (UiRect* part : {_rect_Target, _rect_Original, _rect_Line}) part->Owner().Require<Graphic>().color = color;
     _rect_Base->tint.a = value;
 }
 

@@ -12,7 +12,7 @@ constexpr float kFlashHeights = 5;
 }  // namespace
 
 void FitBorders(Object& picture, float height) {
-    Image& image = *picture.Get<Image>();
+    Image& image = picture.Require<Image>();
     if (image.sprite) image.pixelsPerUnitMultiplier = image.sprite.PixelSize().y / height;
 }
 

@@ -38,7 +38,7 @@ UI_Endurance& UI_Endurance::Initialization(CombatModule& combatModule, Vec3 abov
 
 void UI_Endurance::Update() {
     if (!_target) return;
-    Owner().Get<UiRect>()->SetWorldPosition(_target->position() + offset);
+    Owner().Require<UiRect>().SetWorldPosition(_target->position() + offset);
     KeepOnScreen();
 
     const float spent = 1 - _target->STR / static_cast<float>(std::max(_target->MaxSTR(), 1));
@@ -51,7 +51,7 @@ void UI_Endurance::Update() {
 void UI_Endurance::KeepOnScreen() {
     const Camera* camera = Camera::Main();
     if (!camera) return;
-    UiRect& rect = *Owner().Get<UiRect>();
+    UiRect& rect = Owner().Require<UiRect>();
     const Vec2 overhang = Overhang(Owner());
     // A fighter at the edge keeps his bar whole; one who is off the screen takes it with him.
     const float shift = overhang.x > 0 ? overhang.x : overhang.y > 0 ? -overhang.y : 0;

@@ -13,18 +13,18 @@ constexpr float kTitleRuleHeight = 2;
 
 UiRect& UI_SkillWindow::SubItem::Clone(std::string titleText, std::string detailsText) const {
     const Object& copy = Instantiate(row, &list->Owner());
-    const Object& titleHolder = *copy.FindChild(title);
-    Text& heading = *titleHolder.GetInChildren<Text>();
-    Text& body = *copy.FindChild(details)->GetInChildren<Text>();
+    const Object& titleHolder = copy.RequireChild(title);
+    Text& heading = titleHolder.RequireInChildren<Text>();
+    Text& body = copy.RequireChild(details).RequireInChildren<Text>();
     heading.text = std::move(titleText);
     body.text = std::move(detailsText);
 
     const float titleWidth = heading.PreferredWidth();
     const float bodyWidth = body.PreferredWidth();
     const float width = titleWidth > bodyWidth ? titleWidth : std::min(bodyWidth, body.Rectangle().Size().x);
-    UiRect& rect = *copy.Get<UiRect>();
+    UiRect& rect = copy.Require<UiRect>();
     rect.sizeDelta += Vec2(width, body.PreferredHeight());
-    titleHolder.Get<UiRect>()->sizeDelta = {titleWidth, kTitleRuleHeight};
+    titleHolder.Require<UiRect>().sizeDelta = {titleWidth, kTitleRuleHeight};
 
     rect.anchoredPosition.y = -list->sizeDelta.y;
     list->sizeDelta.y += rect.sizeDelta.y;

@@ -83,7 +83,7 @@ Routine UI_Training::FightEnd() {
 }
 
 Routine UI_Training::倒计时(float t) {
-    Text& number = *countObject->Owner().GetInChildren<Text>();
+    Text& number = countObject->Owner().RequireInChildren<Text>();
     countObject->Owner().SetActive(true);
     int shown = static_cast<int>(t);
     for (float r = t; r > 0; co_await NextFrame()) {

@@ -1,7 +1,6 @@
 #include "game/modes/level.hpp"
 
-#include <cxxabi.h>
-
+#include "engine/core/fault.hpp"
 #include "game/hero/main.hpp"
 #include "game/hud/main_canvas.hpp"
 
@@ -23,9 +22,7 @@ bool& Level::resurrection() {
 }
 
 std::string Level::placeName() const {
-    const std::unique_ptr<char, decltype(&std::free)> full(
-        abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, nullptr), &std::free);
-    const std::string name = full.get();
+    const std::string name = TypeName(typeid(*this));
     return name.substr(name.rfind(':') + 1);
 }
 
@@ -46,7 +43,7 @@ void Level::Activation_Enemy(Object& RestrictMoveObject, const std::function<voi
         enemy->interval_ATK = startATK;
         enemy->position(Vec3(Vec2(enemy->position()), 0));
         for (Collider* fence : RestrictMoveObject.GetAll<Collider>())
-            fence->IgnoreCollision(*enemy->Owner().Get<Collider>());
+            fence->IgnoreCollision(enemy->Owner().Require<Collider>());
         if (death) enemy->Event_Death.Subscribe(Main::GetCombat(), death);  // The enemy may be gone by then.
     }
     RestrictMoveObject.SetActive(true);

@@ -16,8 +16,8 @@ void TrainingGround::ScatterCages() {
         const float rise = Rng().Range(-1.5f, 1.5f);
         const int depth = Rng().Range(0, 20);
         cage->SetLocalPosition(cage->LocalPosition() + Vec3(0, rise, depth));
-        cage->Child(0).Get<Body>()->AddImpulse({Rng().Range(-2.1f, 2.1f), 0});
-        cage->Child(0).Get<SpriteRenderer>()->sprite = Rng().Pick(cageSprites);
+        cage->Child(0).Require<Body>().AddImpulse({Rng().Range(-2.1f, 2.1f), 0});
+        cage->Child(0).Require<SpriteRenderer>().sprite = Rng().Pick(cageSprites);
     }
 }
 

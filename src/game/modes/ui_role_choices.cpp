@@ -10,15 +10,15 @@ void UI_RoleChoices::AddOptions(const std::vector<std::pair<Sprite, std::string>
         const int index = Count();
         Object& copy = Instantiate(option, &link->Owner());
         copy.name = fmt::format("Option {}", index);
-        copy.FindChild(basics_Image)->Get<Image>()->sprite = sprite;
-        copy.FindChild(basics_Text)->Get<Text>()->text = name;
-        copy.Get<Button>()->onClick.Subscribe(copy, [this, index] {
+        copy.RequireChild(basics_Image).Require<Image>().sprite = sprite;
+        copy.RequireChild(basics_Text).Require<Text>().text = name;
+        copy.Require<Button>().onClick.Subscribe(copy, [this, index] {
             value = index;
             OnClickItem.Raise(index);
             Disable();
         });
 
-        UiRect& rect = *copy.Get<UiRect>();
+        UiRect& rect = copy.Require<UiRect>();
         rect.anchoredPosition = {rect.sizeDelta.x * (static_cast<float>(index) + 0.5f), 0};
         createds.emplace_back(copy);
     }
@@ -35,7 +35,7 @@ void UI_RoleChoices::Unfold(bool unfolded) {
     for (int index = 0; const auto& copy : createds) {
         copy->SetActive(unfolded);
         if (Object* mark = copy->FindChild(chosen_Mark)) mark->SetActive(index == value);
-        width += copy->Get<UiRect>()->sizeDelta.x;
+        width += copy->Require<UiRect>().sizeDelta.x;
         ++index;
     }
     label->Owner().SetActive(!unfolded);

@@ -17,7 +17,7 @@ void Tint(const Object& button, Color color) {
 }  // namespace
 
 void UI_Training::Start() {
-    _trainingGround = FindObject("TrainingGround")->Get<TrainingGround>();
+    _trainingGround = Ref<TrainingGround>(RequireObject("TrainingGround").Require<TrainingGround>());
     enemy_Selectors.OnClickItem.Subscribe(*this, [this](int index) { SelectEnemy(index); });
     // Showing the HUD has switched the keys on, and nobody is to be cut down before the fight.
     Main_Input::control(false);
@@ -79,7 +79,7 @@ void UI_Training::SelectEnemy(int index) {
 }
 
 void UI_Training::Spawn(int index) {
-    target = Instantiate(_trainingGround->AiList.at(index)).Get<ZavAI::ComBatAI_A>();
+    target = Ref<ZavAI::ComBatAI_A>(Instantiate(_trainingGround->AiList.at(index)).Require<ZavAI::ComBatAI_A>());
     target->_mobileModules.location_Min = _trainingGround->startLocation().x;
     target->_mobileModules.location_Max = _trainingGround->endLocation().x;
 }
@@ -106,7 +106,7 @@ void UI_Training::StartAttack() {
     _trainingGround->_course->SetActive(false);
     Main::GetCombat().ignoreAttack = false;
     Main::GetCombat()._animator->Play("Idle");
-    if (target) target->Owner().GetInChildren<Animator>()->Play(Main::MoveOrIdle);
+    if (target) target->Owner().RequireInChildren<Animator>().Play(Main::MoveOrIdle);
     if (threed_Main) return;
 
     StartRoutine(threed_Main, endlessMode ? EndlessRun() : DuelRun());
@@ -123,7 +123,7 @@ void UI_Training::Exit() {
     if (const Template original = FindTemplate(fmt::format("Level/Level_{0}", Main::gameData().LevelIndex))) {
         Object& level = Instantiate(original);
         level.SetPosition(hero.position() - Vec3(0, 0.2f, 0));
-        level.Get<Ilevel>()->PlayLevelCover();
+        level.Require<Ilevel>().PlayLevelCover();
     }
     if (target) Destroy(std::exchange(target, nullptr)->Owner());
     Owner().SetActive(false);

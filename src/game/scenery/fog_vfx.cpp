@@ -7,9 +7,9 @@
 namespace thornveil {
 
 FogVFX::Data_vfx::Data_vfx(Object& layer) : transform(layer) {
-    const Ref<Renderer> renderer = layer.Get<Renderer>();
-    renderer->OwnMaterial();
-    _material = renderer->SharedMaterial();
+    Renderer& renderer = layer.Require<Renderer>();
+    renderer.OwnMaterial();
+    _material = renderer.SharedMaterial();
     SetSize(layer.LocalScale());
 }
 
@@ -31,9 +31,9 @@ void FogVFX::Start() {
 
 Routine FogVFX::FollowHero() {
     const Vec4 outOfSight(100, 100, 0, 0);
-    const Ref<SpriteRenderer> mask = target->Get<SpriteRenderer>();
+    const auto mask = target->Require<SpriteRenderer>().sprite.texture;
     for (const Data_vfx& layer : _vfxs) {
-        layer._material->SetTexture("_maskTex", mask->sprite.texture);
+        layer._material->SetTexture("_maskTex", mask);
         layer._material->SetVector("_maskPosition", outOfSight);
     }
     while (target) {

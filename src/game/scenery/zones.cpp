@@ -6,7 +6,7 @@ namespace thornveil {
 
 void ScenePropsDetection::Awake() {
     sceneProps = Owner().Root().Get<ICseneEvent>();
-    Collider& zone = *Owner().Get<Collider>();
+    Collider& zone = Owner().Require<Collider>();
     zone.triggerEntered.Subscribe(*this, [this](Collider& other) {
         if (SceneObject* prop = ReportableProp(other)) sceneProps->Enter(prop, nullptr, {});
     });

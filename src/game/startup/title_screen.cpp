@@ -24,7 +24,7 @@ void TitleScreen::Update() {
     logo->zoom = Lerp(kLogoFirstZoom, 1.0f, logo->tint.a);
 
     opened_ = MoveTowards(opened_, startButton->IsEnabled() ? 1.0f : 0.0f, elapsed / kOpeningSeconds);
-    startButton->Owner().Get<UiRect>()->tint.a = opened_;
+    startButton->Owner().Require<UiRect>().tint.a = opened_;
     waiting->tint.a = 1 - Clamp01(2 * opened_);
     waiting->Owner().SetActive(waiting->tint.a > 0);
     ring->SetLocalEuler({0, 0, -age_ * kRingDegreesPerSecond});

@@ -19,7 +19,7 @@ constexpr std::string_view kScrambleSet = "!@#$%^&*()__`~";
 }  // namespace
 
 Box_Dialog& Box_Dialog::getBox() {
-    return *Instantiate(kTemplate).Get<Box_Dialog>();
+    return Instantiate(kTemplate).Require<Box_Dialog>();
 }
 
 Box_Dialog& Box_Dialog::GetBox(Color color, bool fixedTime) {
@@ -32,7 +32,7 @@ Box_Dialog& Box_Dialog::GetBox(Color color, bool fixedTime) {
 UiRect& Box_Dialog::Parent() {
     const Object* canvas = FindObject("SceneCanvas");
     if (!canvas) throw Fault("A speech bubble needs the scene to have a \"SceneCanvas\"");
-    return *canvas->Get<UiRect>();
+    return canvas->Require<UiRect>();
 }
 
 void Box_Dialog::Initialize(Text_str line, Ref<Object> target) {

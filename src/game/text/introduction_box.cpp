@@ -29,7 +29,7 @@ void IntroductionBox::Awake() {
 
 void IntroductionBox::Active(bool v) {
     SetEnabled(v);
-    UiRect& own = *Owner().Get<UiRect>();
+    UiRect& own = Owner().Require<UiRect>();
     own.anchoredPosition = {0, v ? 0 : own.Size().y};
 }
 

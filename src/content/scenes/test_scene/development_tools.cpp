@@ -11,17 +11,17 @@ void 动画测试器::OnValidate() {
     if (!animator) {
         animator = Owner().Get<Animator>();
     } else if (clip) {
-        Owner().Get<Rig>()->Show(*clip, time);
+        Owner().Require<Rig>().Show(*clip, time);
     }
 }
 
 void Test::OnValidate() const {
-    if (animationClip) Owner().Get<Rig>()->Show(*animationClip, clipTime * animationClip->length);
+    if (animationClip) Owner().Require<Rig>().Show(*animationClip, clipTime * animationClip->length);
 }
 
 void Test1::X() const {
     Object& sign = Instantiate(GlobalVariables::GetVariables().effects["VFX_Sprite"]);
-    sign.Get<VFX_Sprite>()->Initialization(Main::Position(), spriteEffects.at(1));
+    sign.Require<VFX_Sprite>().Initialization(Main::Position(), spriteEffects.at(1));
 }
 
 }  // namespace thornveil

@@ -14,7 +14,7 @@ ZavAI::ComBatAI_A& Exhibit::Cast(const std::string& name, float x) {
     Object& object = Adopt(Instantiate("Opponents/" + name));
     object.name = name;  // Dialogue scripts find their speakers by name.
     object.SetPosition({x, 0, 0});
-    auto& opponent = *object.Get<ZavAI::ComBatAI_A>();
+    auto& opponent = object.Require<ZavAI::ComBatAI_A>();
     opponent.direction_Right(x < Main::Position().x);
     return opponent;
 }

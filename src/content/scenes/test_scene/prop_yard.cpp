@@ -96,10 +96,10 @@ void PropYard::AddButton() {
     Object& object = Box(Hud::Current()->Owner(), "Use", At(kBottom, {0, 70}, {340, kTouchSize})).Owner();
     object.Add<Image>(Art("button"));
     Label(object, "", Fill(), 42, kGold);
-    button_ = Owner().Get<Exhibit>()->Adopt(object).Add<ScenePropsButton>();
+    button_ = Owner().Require<Exhibit>().Adopt(object).Add<ScenePropsButton>();
     button_->Initialization(
         [this](Object* prop) {
-            if (prop) Use(*prop->Get<SceneObject>());
+            if (prop) Use(prop->Require<SceneObject>());
         },
         nullptr);
 }
@@ -134,8 +134,8 @@ void PropYard::LateUpdate() {
     button_->data = prop;
     button_->Owner().SetActive(prop != nullptr);
     if (!prop) return;
-    const bool isSwitch = prop->Get<SceneObject>()->interactiveType == InteractiveType::Switch;
-    button_->Owner().GetInChildren<Text>()->text = isSwitch ? "Pull" : carried_ ? "Throw" : "Lift";
+    const bool isSwitch = prop->Require<SceneObject>().interactiveType == InteractiveType::Switch;
+    button_->Owner().RequireInChildren<Text>().text = isSwitch ? "Pull" : carried_ ? "Throw" : "Lift";
 }
 
 void PropYard::OnDestroy() {

@@ -80,8 +80,8 @@ Routine AwaitKey(Key wanted) {
 }  // namespace
 
 Routine Twins(Ref<Exhibit> exhibit) {
-    auto& first = *exhibit->Cast("Twin", 3).Owner().Get<Enemy_Gemini>();
-    auto& second = *exhibit->Cast("Twin", -6).Owner().Get<Enemy_Gemini>();
+    auto& first = exhibit->Cast("Twin", 3).Owner().Require<Enemy_Gemini>();
+    auto& second = exhibit->Cast("Twin", -6).Owner().Require<Enemy_Gemini>();
     exhibit->Say("One strikes while the other circles");
     co_await Seconds(kLookSeconds);
     exhibit->Say("");

@@ -88,7 +88,7 @@ Routine Companion(Ref<Exhibit> exhibit) {
 
 Routine CameraMoves(Ref<Exhibit> exhibit) {
     Main_Camera& rig = *Main_Camera::_main();
-    Renderer& sky = *FindObject("sky")->Get<Renderer>();
+    Renderer& sky = RequireObject("sky").Require<Renderer>();
     const Vec3 restAngle = Main_Camera::subObject().LocalEuler();  // it looks down on the fighters
     const auto restore = [&rig, &sky, restAngle] {
         sky.SetEnabled(true);

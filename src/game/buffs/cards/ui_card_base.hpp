@@ -47,7 +47,7 @@ private:
     Routine ShrinkOthers(Ref<UI_SkillCard> chosen);
     Routine FadeOut();
     void EnableCards(bool enabled);
-    Button& GetAllButton() const { return *_getAllButton->GetInChildren<Button>(); }
+    Button& GetAllButton() const { return _getAllButton->RequireInChildren<Button>(); }
 
     Select select_;
     std::vector<Ref<UI_SkillCard>> createCards;

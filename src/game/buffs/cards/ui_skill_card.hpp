@@ -19,8 +19,8 @@ public:
 
     UI_SkillCard& Initializtaion(BuffOffer offer, Sprite sprite, std::string name, std::string detail,
                                  std::string state);
-    UiRect& rectTransform() const { return *Owner().Get<UiRect>(); }
-    Button& button() const { return *Owner().GetInChildren<Button>(); }
+    UiRect& rectTransform() const { return Owner().Require<UiRect>(); }
+    Button& button() const { return Owner().RequireInChildren<Button>(); }
 
     void Awake() override;
 };

@@ -32,7 +32,7 @@ void PlayerBuff_Defense::RoleAction(RoleActions action, const RoleValue& /*paylo
     value += Value(growth);
     _target->UpdateCharacterAttributes();
     PlayEffect(_target->position());
-    After(kChimeMilliseconds, [this] { effects->Get<AudioSource>()->Play(); });
+    After(kChimeMilliseconds, [this] { effects->Require<AudioSource>().Play(); });
     After(kGlowMilliseconds, [this] { enable = false; });
 }
 

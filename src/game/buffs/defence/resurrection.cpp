@@ -38,7 +38,7 @@ void PlayerBuff_Resurrection::RoleAction(RoleActions action, const RoleValue& va
 
 void PlayerBuff_Resurrection::Blast() const {
     PlayEffect(effects->Position());
-    effects->Get<AudioSource>()->Play();
+    effects->Require<AudioSource>().Play();
 
     Main_Combat& hero = Main::GetCombat();
     for (const HitData_Wepon& hit : TargetsAround(effects->Position(), kBlastRadius)) {

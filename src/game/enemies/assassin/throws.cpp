@@ -19,7 +19,7 @@ void Enemy_Assassin::ShootingDarts(Vec2 direction) {
 
     Object& dart = Instantiate(_dart);
     dart.SetPosition(ThrowingHand());
-    dart.Get<Dart>()->Fire(attackTaget, direction, static_cast<float>(ATK()), 1);
+    dart.Require<Dart>().Fire(attackTaget, direction, static_cast<float>(ATK()), 1);
 
     _fireEffect->Owner().SetPosition(ThrowingHand());
     _fireEffect->Owner().SetEuler({0, 0, direction_Right() ? 0 : 180});

@@ -28,7 +28,7 @@ void Enemy_Boss::StartMethod() {
     phantoms = ObjectPooling<Phantom>("Phantom/" + _animator->ControllerName(), kPhantomCount, true);
 
     // His afterimages slide along the floor as he does.
-    const CircleCollider& own = *Owner().Get<CircleCollider>();
+    const CircleCollider& own = Owner().Require<CircleCollider>();
     for (const auto& phantom : phantoms) {
         phantom->Owner().layer = Owner().layer;
         auto& circle = phantom->Owner().Add<CircleCollider>();

@@ -134,7 +134,7 @@ Routine Enemy_Sword_Shield::OffTarget(AttackEntry a) {
 }
 
 Routine Enemy_Sword_Shield::Advance(Curve curve, float time, float size) {
-    CircleCollider& circle = *Owner().Get<CircleCollider>();
+    CircleCollider& circle = Owner().Require<CircleCollider>();
     AttackScope scope(*this, [this, &circle] {
         Owner().layer = kEnemyLayer;
         Resize(circle, kUsualRadius);
