@@ -76,7 +76,7 @@ void AddLegs(Animator& animator, const AudioClipPtr& footstep) {
     legs.offs = 0.08f;
 
     for (const char* bone : {"LeftFoot", "RightFoot"}) {
-        Object& foot = *animator.Bone(bone);
+        Object& foot = animator.RequireBone(bone);
         foot.layer = root.layer;
         auto& sole = foot.Add<CircleCollider>();
         sole.radius = kSoleRadius;
@@ -105,7 +105,7 @@ void BuildAfterimage(Object& root, const std::string& folder, LayerMask strikes,
     // It redraws in stop motion like the fighter beside it, and its name keeps the tinted material.
     animator.Owner().name += " NotModify";
     animator.Owner().Add<ZavSkinnedMeshRenderer>();
-    AddTrail(*animator.Bone("Weapon"), BladeLength(animator), weapon);
+    AddTrail(animator.RequireBone("Weapon"), BladeLength(animator), weapon);
 }
 
 }  // namespace
@@ -130,7 +130,7 @@ FighterRig RigFighter(CombatModule& fighter, const std::string& folder) {
     AddGroundShadow(fighter);
     root.Add<DataAcquisition>();
     animator.Owner().Add<蒙皮>();
-    return {animator, RigWeapon(*animator.Bone("Weapon"), BladeLength(animator), tuning["weapon"]), tuning};
+    return {animator, RigWeapon(animator.RequireBone("Weapon"), BladeLength(animator), tuning["weapon"]), tuning};
 }
 
 Weapon_A& RigWeapon(Object& mount, float length, const Json& tuning) {

@@ -101,10 +101,13 @@ std::optional<size_t> Animator::Known(std::optional<size_t> index, std::string_v
     return index;
 }
 
+Object& Animator::RequireBone(std::string_view name) const {
+    if (Object* bone = Bone(name)) return *bone;
+    throw Fault(fmt::format("The model of \"{}\" has no bone \"{}\"", ControllerName(), name));
+}
+
 Object& Animator::FootBone(Side side) const {
-    Object* foot = Bone(side == Side::Left ? "LeftFoot" : "RightFoot");
-    if (!foot) throw Fault(fmt::format("The model of \"{}\" has no feet", ControllerName()));
-    return *foot;
+    return RequireBone(side == Side::Left ? "LeftFoot" : "RightFoot");
 }
 
 Animator& BuildAnimatedModel(Object& parent, std::string_view modelPath, std::string_view controllerPath) {

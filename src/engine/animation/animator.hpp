@@ -67,6 +67,8 @@ public:
     const Clip* FindClip(std::string_view name) const { return rig_->GetModel()->FindClip(name); }
     /// Null when the model has no such bone.
     Object* Bone(std::string_view name) const { return rig_->Bone(name); }
+    /// For a bone that the caller cannot do without: a miss is a `Fault` naming the model and the bone.
+    Object& RequireBone(std::string_view name) const;
 
     /// During the foot pass: draws a foot `weight` of the way to a point in the world, until the next pass.
     void PlaceFoot(Side side, Vec3 position, float weight);

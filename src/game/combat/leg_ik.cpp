@@ -26,7 +26,7 @@ constexpr float kEdgeFadeRate = 1;
 void LegIK::Start() {
     root = Owner().Parent();
     animator = Ref<Animator>(Owner().Require<Animator>());
-    Object& armature = *animator->Bone("Hips")->Parent();
+    Object& armature = *animator->RequireBone("Hips").Parent();
     // The helpers' names read "right/left foot anchor" and "right/left foot follower".
     legs_ = {Leg{Animator::Side::Right, animator->Bone("RightLowerLeg"), animator->Bone("RightFoot"),
                  NewObject("右脚定点辅助", armature), NewObject("右脚缓冲辅助", armature)},

@@ -96,8 +96,8 @@ void CounterStrike::FollowThrough() {
 }
 
 void CounterStrike::CutThroughNeck() {
-    const Vec3 neck = AI->_animator->Bone("Neck")->Position();
-    const Vec3 hand = hero_._animator->Bone("RightHand")->Position();
+    const Vec3 neck = AI->_animator->RequireBone("Neck").Position();
+    const Vec3 hand = hero_._animator->RequireBone("RightHand").Position();
     const Vec3 overhang = Normalized(hand - neck) * kCutOverhang;
     const Vec3 start = hand + overhang;
     const Vec3 end = neck - overhang;

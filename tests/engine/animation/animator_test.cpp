@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/skin.hpp"
+#include "engine/core/fault.hpp"
 #include "engine/scene/resources.hpp"
 #include "support/engine_test.hpp"
 
@@ -290,6 +291,13 @@ TEST_F(AnimatorTest, OneDestroyedBeforeItWokeLeavesItsBonesAtRest) {
     hidden.SetActive(true);
     engine.Frame(kStep);
     EXPECT_EQ(hips.Position(), Vec3(0, 1, 0));
+}
+
+TEST_F(AnimatorTest, ABoneTheModelLacksIsAFaultNamingIt) {
+    const Animator& animator = Make();
+    EXPECT_EQ(&animator.RequireBone("LeftFoot"), animator.Bone("LeftFoot"));
+    EXPECT_THAT([&] { animator.RequireBone("RightFoot"); },
+                testing::ThrowsMessage<Fault>(testing::StrEq(R"(The model of "Puppet" has no bone "RightFoot")")));
 }
 
 TEST_F(AnimatorTest, TheFootPassBendsTheLegWhicheverWayTheModelFaces) {

@@ -45,7 +45,7 @@ Vec2 Enemy_Assassin::AimAt(Vec2 point) const {
 }
 
 Vec3 Enemy_Assassin::ThrowingHand() const {
-    return _animator->Bone("LeftHand")->Position();
+    return _animator->RequireBone("LeftHand").Position();
 }
 
 }  // namespace thornveil::ZavAI

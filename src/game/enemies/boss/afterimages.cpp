@@ -67,7 +67,7 @@ void Enemy_Boss::SendRed(Phantom& P, const Phantom::Clips& shown, float playtime
 
 /// The afterimage charges through the hero and on for `D`, striking with casts of its own from its sword hand.
 Routine Enemy_Boss::P_DashAttack(Ref<Phantom> P, float D) {
-    const Object& hand = *P->_animator->Bone("RightHand");
+    const Object& hand = P->_animator->RequireBone("RightHand");
     const auto onPlane = [&] { return Vec3(Vec2(hand.Position()), position().z); };
     Vec3 previous = onPlane();
     Extend_C::AddFixedDistanceForce(*P->_rigidbody2D, D + std::abs(P->position().x - targetPosition().x),

@@ -120,7 +120,8 @@ void Enemy_Sword_Shield::Jump() {
 
 void Enemy_Sword_Shield::Dive() {
     const bool aimed = targetDistace() > kAimedDiveDistance && direction_Right() == onRight();
-    const Vec3 aim = aimed ? targetPosition() - _animator->Bone("RightHand")->Position() : Vec3(FacingSign(), -1, 0);
+    const Vec3 aim =
+        aimed ? targetPosition() - _animator->RequireBone("RightHand").Position() : Vec3(FacingSign(), -1, 0);
     StopBody();
     if (glm::length(aim) > kShortestAim) _rigidbody2D->AddImpulse(Vec2(glm::normalize(aim)) * D_Dash);
     ArmSword(kDive, true);
