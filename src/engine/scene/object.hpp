@@ -62,14 +62,14 @@ public:
     T* GetInParents() const;
     template <class T>
     std::vector<T*> GetAll() const;
+    template <class T>
+    std::vector<T*> GetAllInChildren() const;
     /// Like `Get` and `GetInChildren`, for a component that the object cannot do without: a miss is a `Fault` naming
     /// the object and the type.
     template <class T>
     T& Require() const;
     template <class T>
     T& RequireInChildren() const;
-    template <class T>
-    std::vector<T*> GetAllInChildren() const;
 
     // Transform. A bone's local values are those of the last pose that was asked for in world space.
 
