@@ -61,7 +61,7 @@ void ExhibitTour::Twins() {
     Await("the end of the twins' fight", [&] {
         Object* twin = FindObject("Twin");
         if (!twin) return true;
-        auto& opponent = *twin->Get<ZavAI::ComBatAI_A>();
+        auto& opponent = twin->Require<ZavAI::ComBatAI_A>();
         opponent.HP = std::min<decltype(opponent.HP)>(opponent.HP, 1);
         if (opponent.isDeath) twin->name = "Fallen twin";
         bot->Play(opponent);

@@ -30,14 +30,14 @@ std::vector<Disc> ControlsOnScreen() {
         discs.push_back(DiscOf(*stick->_rect_Original));
     }
     for (const OnScreenButton* button : controls.GetAllInChildren<OnScreenButton>()) {
-        discs.push_back(DiscOf(*button->Owner().Get<UiRect>()));
+        discs.push_back(DiscOf(button->Owner().Require<UiRect>()));
     }
     return discs;
 }
 
 Rect BodyOnScreen(const CombatModule& fighter) {
     const Camera& camera = *Camera::Main();
-    const Capsule& body = fighter.Owner().Get<HitShape>()->shape;
+    const Capsule& body = fighter.Owner().Require<HitShape>().shape;
     const Vec3 feet = fighter.position();
     const Vec3 reach(body.radius, 0, 0);
     const Vec3 head(0, body.to.y + body.radius, 0);

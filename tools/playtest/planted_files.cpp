@@ -202,7 +202,7 @@ int Play(const Attack& attack, const fs::path& folder, const fs::path& bait, std
         const Subscription watching = session.framePlayed.Subscribe([&shown] {
             const Object* toast = FindObject("Toast");
             if (toast == nullptr) return;
-            const Text& label = *toast->Get<DrawnToast>()->label;
+            const Text& label = *toast->Require<DrawnToast>().label;
             if (label.Owner().IsActiveInHierarchy() && (shown.empty() || shown.back() != label.text)) {
                 shown.push_back(label.text);
             }
@@ -215,8 +215,8 @@ int Play(const Attack& attack, const fs::path& folder, const fs::path& bait, std
 
         int failures = Main_Input::control() ? 0 : kNoFight;
         if (!attack.told.empty() && !WasShown(shown, attack.told)) failures |= kUntold;
-        for (const Ref<Object>& control : FindObject("Settings menu")->Get<GameMenu_Seting>()->buttons) {
-            if (control->Get<ISetingButton>()->alpha() < SetingData::kMinAlpha) failures |= kFaint;
+        for (const Ref<Object>& control : RequireObject("Settings menu").Require<GameMenu_Seting>().buttons) {
+            if (control->Require<ISetingButton>().alpha() < SetingData::kMinAlpha) failures |= kFaint;
         }
         return failures;
     } catch (const std::exception& error) {

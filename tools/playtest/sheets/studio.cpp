@@ -42,7 +42,7 @@ void Studio::Rewind(const Clip& clip) {
     rig_->Show(clip, 0);
     for (int i = 0; i < kSettlingFrames; ++i) {
         Engine::Current().Frame(kFrameSeconds);
-        rig_->Owner().Get<Skin>()->JointMatrices();
+        rig_->Owner().Require<Skin>().JointMatrices();
     }
 }
 
@@ -52,7 +52,7 @@ void Studio::PlayTo(const Clip& clip, float seconds) {
         Engine::Current().Frame(next - shownSeconds_);
         shownSeconds_ = next;
         rig_->Show(clip, next);
-        rig_->Owner().Get<Skin>()->JointMatrices();
+        rig_->Owner().Require<Skin>().JointMatrices();
     }
 }
 
