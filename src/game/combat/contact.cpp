@@ -149,7 +149,9 @@ Vec3 WhereItLands(const Segment& blade, const CombatModule& struck, HitType answ
 
     const std::vector<Segment> guards = Blades(struck);
     const auto [mine, gap] = NearestTo(blade, guards);
-    if (gap > kTouching && gap > onBody.second) return Skin(onBody.first, body);
+    // Halfway between blades this far apart is within touching of both; a skin that near is met as surely.
+    const float meets = 2 * kTouching;
+    if (gap > meets && onBody.second < std::max(gap, meets + kFlesh)) return Skin(onBody.first, body);
     // Between the two blades, where they cross or all but touch.
     Vec3 theirs = mine;
     for (const Segment& guard : guards) {
