@@ -1,8 +1,8 @@
 #include "playtest/framing.hpp"
 
-#include "engine/physics/hit_shape.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/on_screen_button.hpp"
+#include "game/combat/body_space.hpp"
 #include "game/hud/main_canvas.hpp"
 #include "game/hud/moving_rocker.hpp"
 
@@ -37,10 +37,10 @@ std::vector<Disc> ControlsOnScreen() {
 
 Rect BodyOnScreen(const CombatModule& fighter) {
     const Camera& camera = *Camera::Main();
-    const Capsule& body = fighter.Owner().Require<HitShape>().shape;
+    const auto& body = fighter.Owner().Require<BodySpace>();
     const Vec3 feet = fighter.position();
     const Vec3 reach(body.radius, 0, 0);
-    const Vec3 head(0, body.to.y + body.radius, 0);
+    const Vec3 head(0, body.height, 0);
     Rect area = Rect::Nothing();
     for (const Vec3 corner : {feet - reach, feet + reach, feet - reach + head, feet + reach + head}) {
         area.Include(Vec2(camera.WorldToScreen(corner)));

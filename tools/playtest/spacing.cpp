@@ -1,14 +1,14 @@
 #include "playtest/spacing.hpp"
 
-#include "engine/physics/hit_shape.hpp"
+#include "game/combat/body_space.hpp"
 
 namespace thornveil::playtest {
 
 namespace {
 
 float BodyRadius(const CombatModule& fighter) {
-    const auto* shape = fighter.Owner().Get<HitShape>();
-    return shape ? shape->shape.radius : 0;
+    const auto* space = fighter.Owner().Get<BodySpace>();
+    return space ? space->radius : 0;
 }
 
 bool IsDashing(const CombatModule& fighter) {

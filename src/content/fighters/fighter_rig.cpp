@@ -3,6 +3,7 @@
 #include "game/combat/body_space.hpp"
 
 #include "content/camp/ground_shadow.hpp"
+#include "content/fighters/hit_shapes.hpp"
 #include "engine/physics/collider_shapes.hpp"
 #include "engine/render/skinned_mesh_renderer.hpp"
 #include "engine/render/trail_renderer.hpp"
@@ -121,10 +122,10 @@ FighterRig RigFighter(CombatModule& fighter, const std::string& folder) {
     const float height = tuning["height"].As<float>();
     AddBody(root);
     AddCollider(root, isOpponent, height);
-    root.Add<HitShape>(Capsule::Upright({0, height / 2, 0}, tuning["hitRadius"].As<float>(), height));
-    root.Add<BodySpace>();
+    root.Add<BodySpace>(tuning["bodyRadius"].As<float>(), height);
 
     Animator& animator = AddModel(root, folder, PathIn(folder, "controller"));
+    AddHitShapes(root, *animator.Owner().Get<Rig>());
     animator.Owner().Add<ZavSkinnedMeshRenderer>();
     AddLegs(animator, LoadClip(tuning["footstep"].As<std::string>()));
     AddGroundShadow(fighter);

@@ -16,7 +16,7 @@ struct FighterRig {
 };
 
 /// Builds a fighter's body around `fighter`, which is already on its root object, from that folder under
-/// assets/fighters/: layer, body, collider, hit shape, animated model, weapon, feet and attack table.
+/// assets/fighters/: layer, body, collider, room, animated model, hit shapes, weapon, feet and attack table.
 /// The hero gets a capsule collider and an opponent a circle.
 FighterRig RigFighter(CombatModule& fighter, const std::string& folder);
 

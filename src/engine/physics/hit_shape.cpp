@@ -15,11 +15,21 @@ Vec3 Capsule::Spine(Vec3 point) const {
     return lengthSquared == 0 ? from : Lerp(from, to, glm::dot(point - from, line) / lengthSquared);
 }
 
-Capsule HitShape::InWorld() const {
+std::vector<Capsule> HitShape::InWorld() const {
     const Object& object = Owner();
-    const Mat4& world = object.WorldMatrix();
-    const float scale = std::max({glm::length(world[0]), glm::length(world[1]), glm::length(world[2])});
-    return {object.ToWorld(shape.from), object.ToWorld(shape.to), shape.radius * scale};
+    if (parts_.empty()) {
+        const Mat4& world = object.WorldMatrix();
+        const float scale = std::max({glm::length(world[0]), glm::length(world[1]), glm::length(world[2])});
+        return {{object.ToWorld(shape.from), object.ToWorld(shape.to), shape.radius * scale}};
+    }
+    const float plane = object.Position().z;
+    const auto onPlane = [plane](const Object& end) { return Vec3(Vec2(end.Position()), plane); };
+    std::vector<Capsule> capsules;
+    capsules.reserve(parts_.size());
+    for (const Span& part : parts_) {
+        if (part.from && part.to) capsules.push_back({onPlane(*part.from), onPlane(*part.to), part.radius});
+    }
+    return capsules;
 }
 
 Roster<HitShape>& HitShape::All() {

@@ -3,6 +3,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/roster.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/scene/object.hpp"
 
 namespace thornveil {
 
@@ -21,19 +22,35 @@ struct Capsule {
 };
 
 /// A 3D collider: what the casts of `Physics3D` can strike, on its object's layer. It pushes nothing, and costs
-/// nothing until a cast asks for it, so it can sit on a bone.
+/// nothing until a cast asks for it, so it can sit on a bone. A cast meets it once, however many of its parts it
+/// passes through.
 class HitShape final : public Component {
 public:
+    /// From one object's origin to another's, such as a joint and the next, so that it bends with them. It lies on
+    /// the plane z = the shape's own object's z, as a side-on camera sees it, however far the two stand toward or
+    /// away from that camera.
+    struct Span {
+        Ref<Object> from;
+        Ref<Object> to;
+        float radius = 0;  ///< In world units.
+    };
+
     explicit HitShape(const Capsule& local) : shape(local) {}
+    explicit HitShape(std::vector<Span> parts) : parts_(std::move(parts)) {}
 
-    Capsule shape;  ///< In the object's space.
+    Capsule shape;  ///< In the object's space, unless the shape is made of spans.
+    const std::vector<Span>& Parts() const { return parts_; }
 
-    Capsule InWorld() const;
+    /// Its capsules, the parts whose objects are gone left out.
+    std::vector<Capsule> InWorld() const;
     /// The ones that are switched on, oldest first.
     static Roster<HitShape>& All();
 
     void OnEnable() override { All().Add(*this); }
     void OnDisable() override { All().Remove(*this); }
+
+private:
+    std::vector<Span> parts_;
 };
 
 }  // namespace thornveil

@@ -1,6 +1,8 @@
 #include "engine/physics/physics_3d.hpp"
 
+#include <algorithm>
 #include <limits>
+#include <tuple>
 
 namespace thornveil::Physics3D {
 
@@ -38,6 +40,10 @@ bool Touches(Vec3 centre, float radius, const Capsule& capsule) {
     return glm::distance(centre, capsule.Spine(centre)) <= radius + capsule.radius;
 }
 
+bool Touches(Vec3 centre, float radius, const std::vector<Capsule>& capsules) {
+    return std::ranges::any_of(capsules, [&](const Capsule& capsule) { return Touches(centre, radius, capsule); });
+}
+
 template <class Visit>
 void ForEachShape(LayerMask layers, Visit visit) {
     HitShape::All().ForEach([&](HitShape& shape) {
@@ -55,16 +61,22 @@ std::vector<RaycastHit> Cast(const Ray& ray, float radius, float length, LayerMa
     const auto add = [&hits](const RaycastHit& hit) {
         hits.insert(std::ranges::upper_bound(hits, hit.distance, {}, &RaycastHit::distance), hit);
     };
-    ForEachShape(layers, [&](HitShape& shape, const Capsule& capsule) {
-        if (Touches(ray.origin, radius, capsule)) {
+    ForEachShape(layers, [&](HitShape& shape, const std::vector<Capsule>& capsules) {
+        if (Touches(ray.origin, radius, capsules)) {
             if (fromInside == FromInside::Reported) add({shape, shape.Owner(), Vec3(0), -along, 0});
             return;
         }
-        const float distance = EntryDistance(ray.origin, along, {capsule.from, capsule.to, capsule.radius + radius});
-        if (distance == kNever || distance > length) return;
+        // The part that it meets first.
+        float distance = kNever;
+        const Capsule* met = nullptr;
+        for (const Capsule& capsule : capsules) {
+            const float entry = EntryDistance(ray.origin, along, {capsule.from, capsule.to, capsule.radius + radius});
+            if (entry < distance) std::tie(distance, met) = std::tuple(entry, &capsule);
+        }
+        if (!met || distance > length) return;
 
         const Vec3 centre = ray.origin + along * distance;
-        const Vec3 normal = Normalized(centre - capsule.Spine(centre));
+        const Vec3 normal = Normalized(centre - met->Spine(centre));
         add({shape, shape.Owner(), centre - normal * radius, normal, distance});
     });
     return hits;
@@ -94,8 +106,8 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float length, LayerMask layers
 
 std::vector<Ref<HitShape>> OverlapSphere(Vec3 centre, float radius, LayerMask layers) {
     std::vector<Ref<HitShape>> found;
-    ForEachShape(layers, [&](HitShape& shape, const Capsule& capsule) {
-        if (Touches(centre, radius, capsule)) found.emplace_back(shape);
+    ForEachShape(layers, [&](HitShape& shape, const std::vector<Capsule>& capsules) {
+        if (Touches(centre, radius, capsules)) found.emplace_back(shape);
     });
     return found;
 }

@@ -1,7 +1,7 @@
 #include "game/combat/body_space.hpp"
 
 #include "engine/physics/body.hpp"
-#include "engine/physics/hit_shape.hpp"
+#include "engine/scene/engine.hpp"
 #include "game/combat/combat_module.hpp"
 #include "game/data/animator_vocabulary.hpp"
 #include "game/data/motion.hpp"
@@ -26,6 +26,10 @@ bool StandsApart(const CombatModule& fighter) {
 
 }  // namespace
 
+Roster<BodySpace>& BodySpace::All() {
+    return RunState<Roster<BodySpace>>();
+}
+
 float BodySpace::Standoff(float radius, float otherRadius) {
     return radius + otherRadius - 2 * std::min(radius, otherRadius) * kMostOverlap;
 }
@@ -39,16 +43,15 @@ float BodySpace::Allowed(float speed, float slide, float gap, float standoff) {
 
 void BodySpace::FixedUpdate() {
     auto* fighter = Owner().Get<CombatModule>();
-    const auto* mine = Owner().Get<HitShape>();
-    if (!fighter || !mine || !StandsApart(*fighter) || IsDashing(*fighter)) return;
+    if (!fighter || !StandsApart(*fighter) || IsDashing(*fighter)) return;
 
     Body& body = *fighter->_rigidbody2D;
-    HitShape::All().ForEach([&](HitShape& shape) {
+    All().ForEach([&](BodySpace& space) {
         const Vec2 velocity = body.Velocity();
-        const auto* other = shape.Owner().Get<CombatModule>();
-        if (!other || !fighter->attackTaget.Has(shape.Owner().layer) || !StandsApart(*other)) return;
-        const float toward = shape.Owner().Position().x - Owner().Position().x;
-        const float standoff = Standoff(mine->shape.radius, shape.shape.radius);
+        const auto* other = space.Owner().Get<CombatModule>();
+        if (!other || !fighter->attackTaget.Has(space.Owner().layer) || !StandsApart(*other)) return;
+        const float toward = space.Owner().Position().x - Owner().Position().x;
+        const float standoff = Standoff(radius, space.radius);
         const float speed = std::abs(velocity.x);
         const float slide = Extend_C::F_D().Evaluate(speed);
         const bool towardHim = toward * velocity.x > 0;

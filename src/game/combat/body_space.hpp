@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/roster.hpp"
 #include "engine/scene/component.hpp"
 
 namespace thornveil {
@@ -9,12 +10,21 @@ namespace thornveil {
 /// his edge, and a fighter left inside him steps out once neither of them is dashing.
 class BodySpace final : public Component {
 public:
+    BodySpace(float radius, float height) : radius(radius), height(height) {}
+
+    float radius;  ///< Half the width that the body takes among others.
+    float height;
+    /// The ones that are switched on, oldest first.
+    static Roster<BodySpace>& All();
+
     /// How near two centres may come: the bodies' widths overlap by at most a quarter of the narrower one.
     static float Standoff(float radius, float otherRadius);
     /// The speed toward the other that `speed` becomes, with `gap` between the centres now, `slide` the distance
     /// that speed would carry, and `standoff` as above. Unsigned.
     static float Allowed(float speed, float slide, float gap, float standoff);
 
+    void OnEnable() override { All().Add(*this); }
+    void OnDisable() override { All().Remove(*this); }
     void FixedUpdate() override;
 };
 

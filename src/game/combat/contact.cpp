@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/animation/rig.hpp"
+#include "engine/physics/hit_shape.hpp"
 #include "game/combat/combat_module.hpp"
 #include "game/combat/detection_ray.hpp"
 
@@ -92,9 +93,21 @@ Segment Blade(const Detection_Ray& blade) {
     return {blade.start->Position(), blade.stop->Position()};
 }
 
-Segment Striking(const Detection_Ray& blade, Vec3 origin, Vec3 point) {
-    Segment striking = Blade(blade);
-    if (NearestTo({point, point}, std::span(&striking, 1)).second <= kBladeReach) return striking;
+std::optional<Segment> HeldBlade(const Animator& model) {
+    const Rig* rig = model.Owner().Get<Rig>();
+    const auto index = rig ? rig->GetModel()->FindBone("Weapon") : std::nullopt;
+    if (!index) return std::nullopt;
+    const Object& weapon = *rig->Bones().at(*index);
+    const Vec3 half(0, rig->GetModel()->bones[*index].bladeLength / 2, 0);
+    return Segment{weapon.ToWorld(-half), weapon.ToWorld(half)};
+}
+
+Segment Striking(const Detection_Ray& blade, Vec3 origin, Vec3 point, const CombatModule& struck) {
+    const Segment striking = Blade(blade);
+    std::vector<Segment> met = Body(struck);
+    std::ranges::copy(Blades(struck), std::back_inserter(met));
+    met.push_back({point, point});
+    if (NearestTo(striking, met).second <= kBladeReach) return striking;
     return {origin, point + Normalized(point - origin) * kRayRunsOn};
 }
 
@@ -115,6 +128,13 @@ std::vector<Segment> Body(const CombatModule& fighter) {
         if (!joint || IsMount(bone->name) || IsMount(joint->name) || !rig->Bone(joint->name)) continue;
         body.push_back({joint->Position(), bone->Position()});
     }
+    // And the parts that end in flesh, such as the head, whose bone has no next.
+    if (const auto* shape = fighter.Owner().Get<HitShape>()) {
+        for (const HitShape::Span& part : shape->Parts()) {
+            if (part.from && part.to && !rig->Bone(part.to->name))
+                body.push_back({part.from->Position(), part.to->Position()});
+        }
+    }
     return body;
 }
 
@@ -129,7 +149,9 @@ Vec3 WhereItLands(const Segment& blade, const CombatModule& struck, HitType answ
 
     const std::vector<Segment> guards = Blades(struck);
     const auto [mine, gap] = NearestTo(blade, guards);
-    if (gap > kTouching && gap > onBody.second) return onBody.first;
+    // Halfway between blades this far apart is within touching of both; a skin that near is met as surely.
+    const float meets = 2 * kTouching;
+    if (gap > meets && onBody.second < std::max(gap, meets + kFlesh)) return Skin(onBody.first, body);
     // Between the two blades, where they cross or all but touch.
     Vec3 theirs = mine;
     for (const Segment& guard : guards) {

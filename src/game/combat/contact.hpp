@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 namespace thornveil {
 
+class Animator;
 class CombatModule;
 class Detection_Ray;
 
@@ -27,17 +29,21 @@ std::pair<Vec3, float> NearestTo(const Segment& a, std::span<const Segment> othe
 
 /// From hilt to tip.
 Segment Blade(const Detection_Ray& blade);
-/// What struck along a ray from `origin` that met something at `point`: the blade itself, unless the ray is a
-/// flash or a cut of its own that reached far beyond it, in which case the ray's line.
-Segment Striking(const Detection_Ray& blade, Vec3 origin, Vec3 point);
+/// The blade that a model holds, from hilt to tip: an afterimage's, which strikes with no detection of its own.
+std::optional<Segment> HeldBlade(const Animator& model);
+/// What struck `struck` along a ray from `origin` that met him at `point`: the blade itself when it reaches the
+/// point or him, else the ray's line, which is a flash or a cut of its own, or the whole path of a blade that swept
+/// far in one step.
+Segment Striking(const Detection_Ray& blade, Vec3 origin, Vec3 point, const CombatModule& struck);
 /// Every blade and shield that the fighter holds.
 std::vector<Segment> Blades(const CombatModule& fighter);
-/// Each bone of his skeleton from its joint to the next, the weapon's mounts left out.
+/// Each bone of his skeleton from its joint to the next, the weapon's mounts left out, and into the flesh of those
+/// that blades strike and that have no next, such as the head.
 std::vector<Segment> Body(const CombatModule& fighter);
 
-/// A guarded, parried or broken blow is seen where `striking` meets the struck fighter's own blades, unless it
-/// passes nearer his body than them; a hit is seen where it passes nearest to his body, halfway between the blade
-/// and the skin when it does not quite reach.
+/// A hit is seen where `striking` passes nearest to the struck fighter's body, halfway between the blade and the
+/// skin when it does not quite reach; a guarded, parried or broken blow where it meets his own blades, unless it
+/// passes nearer his body than them, and then as a hit is.
 Vec3 WhereItLands(const Segment& striking, const CombatModule& struck, HitType answer);
 Vec3 WhereItLands(const Detection_Ray& striking, const CombatModule& struck, HitType answer);
 /// Where the nearest of one fighter's blades and the other's pass nearest each other: a clash between them.

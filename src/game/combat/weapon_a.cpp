@@ -97,7 +97,8 @@ HitType Weapon_A::Warn(const HitData_Wepon& hit) {
 
 Vec3 Weapon_A::Landing(HitType answer, IReceiveAttack& target, const RayData& ray, Vec3 point) const {
     const auto* struck = target.GetBaseObjcet<CombatModule>();
-    return struck ? Contact::WhereItLands(Contact::Striking(*colliders, ray.origin, point), *struck, answer) : point;
+    return struck ? Contact::WhereItLands(Contact::Striking(*colliders, ray.origin, point, *struck), *struck, answer)
+                  : point;
 }
 
 void Weapon_A::Hit_VFX(HitType type, Vec3 pos, Vec3 ang) {

@@ -2,9 +2,9 @@
 
 #include "game/enemies/combat_ai_a.hpp"
 
-#include "engine/physics/hit_shape.hpp"
 #include "engine/scene/template.hpp"
 #include "game/combat/attack_curve_list.hpp"
+#include "game/combat/body_space.hpp"
 #include "game/data/settings_registry.hpp"
 
 namespace thornveil::ZavAI {
@@ -41,8 +41,8 @@ void ComBatAI_A::StartMethod() {
 }
 
 Vec3 ComBatAI_A::STRUIOffset() const {
-    const HitShape* body = Owner().Get<HitShape>();
-    return {0, body ? body->shape.to.y + body->shape.radius : 2.3f, 0};
+    const auto* body = Owner().Get<BodySpace>();
+    return {0, body ? body->height : 2.3f, 0};
 }
 
 void ComBatAI_A::StartMovement() {

@@ -295,5 +295,25 @@ TEST_F(HitShapeTest, AShapeFollowsItsMirroredParentItsLayerAndItsSwitch) {
     EXPECT_EQ(found(kTargets), 0u);
 }
 
+TEST_F(HitShapeTest, ASpanBendsWithItsEndsLiesOnItsPlaneAndIsMetOnce) {
+    Object& body = Place("Body", {10, 0, 0}, kFighterLayer);
+    Object& hip = NewObject("Hip", body);
+    Object& knee = NewObject("Knee", hip);
+    Object& foot = NewObject("Foot", knee);
+    hip.SetLocalPosition({0, 1, 0.8f});  // toward the camera, as the near leg is
+    knee.SetLocalPosition({0, -0.5f, 0});
+    foot.SetLocalPosition({0, -0.5f, 0});
+    body.Add<HitShape>(std::vector<HitShape::Span>{{hip, knee, 0.1f}, {knee, foot, 0.1f}});
+
+    const auto across = [](float y) {
+        return Physics3D::SphereCastAll({{8, y, 0}, {1, 0, 0}}, 0.1f, 4, kTargets).size();
+    };
+    EXPECT_EQ(across(0.5f), 1u) << "the knee, where both parts meet, and on the plane z = 0";
+    EXPECT_EQ(across(0.2f), 1u);
+    knee.SetLocalEuler({0, 0, 90});  // the shin swings forward
+    EXPECT_EQ(across(0.2f), 0u);
+    EXPECT_EQ(Physics3D::SphereCastAll({{10.5f, 3, 0}, {0, -1, 0}}, 0.1f, 4, kTargets).size(), 1u);
+}
+
 }  // namespace
 }  // namespace thornveil

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/input.hpp"
-#include "engine/physics/hit_shape.hpp"
 #include "game/combat/body_space.hpp"
 #include "game/data/motion.hpp"
 #include "support/engine_test.hpp"
@@ -40,8 +39,8 @@ class BodyMeetsBody : public FightTest {
 protected:
     float Gap() const { return Opponent().position().x - Hero().position().x; }
     float Standoff() const {
-        return BodySpace::Standoff(Hero().Owner().Get<HitShape>()->shape.radius,
-                                   Opponent().Owner().Get<HitShape>()->shape.radius);
+        return BodySpace::Standoff(Hero().Owner().Get<BodySpace>()->radius,
+                                   Opponent().Owner().Get<BodySpace>()->radius);
     }
 };
 

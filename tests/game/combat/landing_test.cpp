@@ -7,6 +7,7 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/scene/engine.hpp"
 #include "game/combat/contact.hpp"
+#include "game/combat/phantom.hpp"
 #include "playtest/bots/bot.hpp"
 #include "support/fight_test.hpp"
 
@@ -70,14 +71,26 @@ Segments Flashes() {
     return flashes;
 }
 
+/// The blades of the afterimages that strike for `fighter`.
+Segments Afterimages(const CombatModule& fighter) {
+    Segments blades;
+    for (const auto& object : Engine::Current().Objects().All()) {
+        const auto* afterimage = object->IsActiveInHierarchy() ? object->Get<Phantom>() : nullptr;
+        if (!afterimage || afterimage->attackTaget != fighter.attackTaget || !afterimage->_animator) continue;
+        if (const auto blade = Contact::HeldBlade(*afterimage->_animator)) blades.push_back(*blade);
+    }
+    return blades;
+}
+
 class Landing : public FightTest {};
 
 /// Real fights, with every fighter's own model, clips and trajectories: wherever a blow shows its answer, what
 /// struck and what it met are both within reach.
 ///
-/// Off until the hit shapes fit the drawn bodies: an upright capsule is wider than a torso, so about one answer in
-/// ten still comes from a blade that stops 0.3 to 0.5 short of the skin, or that met a guard it never touched.
-/// Run it with --gtest_also_run_disabled_tests to see each one.
+/// Off until no one leaves the meeting in the frame that shows it: the assassin turns and dashes away in the frame
+/// in which his blade is guarded or his wrestle ends, a hurt hero starts over from his stance whatever he was doing,
+/// and a blade that sweeps through a body in one step is past it already; so about one answer in forty still shows
+/// where the two no longer are. Run it with --gtest_also_run_disabled_tests to see each one.
 TEST_F(Landing, DISABLED_EveryAnswerAppearsWhereABladeMeetsABladeOrABody) {
     for (int opponent = 0; opponent <= GameData::kLastLevel; ++opponent) {
         Begin(opponent, 2.5f, {.framesPerSecond = 200});
@@ -94,6 +107,7 @@ TEST_F(Landing, DISABLED_EveryAnswerAppearsWhereABladeMeetsABladeOrABody) {
                     bool met = false;
                     for (int striking = 0; striking < 2; ++striking) {
                         Segments weapons = Contact::Blades(*fighters[striking]);
+                        std::ranges::copy(Afterimages(*fighters[striking]), std::back_inserter(weapons));
                         if (striking == 0) std::ranges::copy(Flashes(), std::back_inserter(weapons));
                         const CombatModule& struck = *fighters[1 - striking];
                         const bool onWeapon = SeenDistance(spark.at, weapons) <= kNear;
@@ -108,7 +122,8 @@ TEST_F(Landing, DISABLED_EveryAnswerAppearsWhereABladeMeetsABladeOrABody) {
                                      << SeenDistance(spark.at, Contact::Blades(Opponent())) << " bodies "
                                      << SeenDistance(spark.at, Contact::Body(Hero())) << " "
                                      << SeenDistance(spark.at, Contact::Body(Opponent())) << " gap "
-                                     << Opponent().position().x - Hero().position().x;
+                                     << Opponent().position().x - Hero().position().x << " at " << spark.at.x << " "
+                                     << spark.at.y;
                 }
                 return Opponent().isDeath || Hero().isDeath;
             },

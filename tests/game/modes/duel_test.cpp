@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio.hpp"
-#include "engine/physics/hit_shape.hpp"
 #include "engine/render/graphics.hpp"
+#include "game/combat/body_space.hpp"
 #include "game/data/save_file.hpp"
 #include "game/hud/reduce_ani.hpp"
 #include "game/hud/ui_player_endurance.hpp"
@@ -62,8 +62,7 @@ TEST_F(Duel, AnOpponentsEnduranceBarHangsOverHisHeadAndStaysWholeOnTheScreen) {
     for (const int opponent : {1, 3}) {  // the tallest and the shortest
         Begin(opponent, 4);
         const UiRect& bar = *FindObject("UI_Endurance(Clone)")->Get<UiRect>();
-        const float head =
-            Opponent().Owner().Get<HitShape>()->shape.to.y + Opponent().Owner().Get<HitShape>()->shape.radius;
+        const float head = Opponent().Owner().Get<BodySpace>()->height;
         EXPECT_NEAR(bar.WorldPosition().y - Opponent().position().y, head, 0.01f) << opponent;
 
         const float middle = Main_Camera::_main()->Owner().Position().x;

@@ -99,7 +99,8 @@ bool Enemy_Boss::StrikeAsPhantom(Phantom& P, Vec3 from, Vec3 hand) {
 
         Extend_C::AddFixedDistanceForce(*P._rigidbody2D, kFollowThrough, P.direction_Right());
         const auto* struck = receiver->GetBaseObjcet<CombatModule>();
-        _weapon->Hit_VFX(answer, struck ? Contact::WhereItLands({from, hand}, *struck, answer) : point, Vec3(0));
+        const Contact::Segment blade = Contact::HeldBlade(*P._animator).value_or(Contact::Segment{from, hand});
+        _weapon->Hit_VFX(answer, struck ? Contact::WhereItLands(blade, *struck, answer) : point, Vec3(0));
         return true;
     }
     return false;
