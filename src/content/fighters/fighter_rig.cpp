@@ -125,7 +125,7 @@ FighterRig RigFighter(CombatModule& fighter, const std::string& folder) {
     root.Add<BodySpace>(tuning["bodyRadius"].As<float>(), height);
 
     Animator& animator = AddModel(root, folder, PathIn(folder, "controller"));
-    AddHitShapes(root, *animator.Owner().Get<Rig>());
+    AddHitShapes(root, animator.Owner().Require<Rig>());
     animator.Owner().Add<ZavSkinnedMeshRenderer>();
     AddLegs(animator, LoadClip(tuning["footstep"].As<std::string>()));
     AddGroundShadow(fighter);

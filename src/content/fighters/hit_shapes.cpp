@@ -96,18 +96,18 @@ void AddHitShapes(Object& root, const Rig& rig) {
         if (!bone) continue;
         const auto next = part.next ? model.FindBone(part.next) : std::nullopt;
         const std::vector<Vec3> flesh = Flesh(model, *bone);
-        if (flesh.empty()) continue;
+        Object* const start = rig.Bone(part.bone);
+        if (flesh.empty() || !start) continue;
 
         const ModelBone& joint = model.bones[*bone];
         const Vec3 from = Joint(joint);
         const Vec3 to = next ? Joint(model.bones[*next]) : Middle(flesh);
-        Object& start = *rig.Bone(part.bone);
         Object* end = next ? rig.Bone(part.next) : nullptr;
         if (!end) {
-            end = &NewObject(std::string(part.bone) + "Reach", start);
+            end = &NewObject(std::string(part.bone) + "Reach", *start);
             end->SetLocalPosition(Vec3(joint.inverseBind * Vec4(to, 1)));
         }
-        spans.push_back({start, *end, Thickness(flesh, from, to) * scale});
+        spans.push_back({*start, *end, Thickness(flesh, from, to) * scale});
     }
     root.Add<HitShape>(std::move(spans));
 }

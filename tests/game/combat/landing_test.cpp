@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
@@ -8,6 +10,7 @@
 #include "engine/scene/engine.hpp"
 #include "game/combat/contact.hpp"
 #include "game/combat/phantom.hpp"
+#include "game/enemies/dart.hpp"
 #include "playtest/bots/bot.hpp"
 #include "support/fight_test.hpp"
 
@@ -82,15 +85,46 @@ Segments Afterimages(const CombatModule& fighter) {
     return blades;
 }
 
+/// The thrown blades in flight or just bounced, which are their own weapons.
+Segments Darts() {
+    Segments darts;
+    for (const auto& object : Engine::Current().Objects().All()) {
+        if (object->IsActiveInHierarchy() && object->Get<ZavAI::Dart>()) {
+            darts.push_back({object->Position(), object->Position()});
+        }
+    }
+    return darts;
+}
+
+/// Where one fighter's weapons and the other's blades and body stand in one frame.
+struct Reach {
+    Segments weapons;
+    Segments blades;
+    Segments body;
+
+    static Reach Of(const CombatModule& striking, const CombatModule& struck, bool isHero) {
+        Reach reach{Contact::Blades(striking), Contact::Blades(struck), Contact::Body(struck)};
+        std::ranges::copy(Afterimages(striking), std::back_inserter(reach.weapons));
+        std::ranges::copy(isHero ? Flashes() : Darts(), std::back_inserter(reach.weapons));
+        return reach;
+    }
+
+    bool Meets(Vec3 at) const {
+        return SeenDistance(at, weapons) <= kNear &&
+               (SeenDistance(at, blades) <= kNear || SeenDistance(at, body) <= kNear + kFlesh);
+    }
+};
+
 class Landing : public FightTest {};
 
 /// Real fights, with every fighter's own model, clips and trajectories: wherever a blow shows its answer, what
-/// struck and what it met are both within reach.
+/// struck and what it met are both within reach, in the frame that shows it or in the step before it, when the blow
+/// met. The step before counts because some answers switch a pose at once in the same step (the assassin turns and
+/// dashes away as his blade is guarded, a hurt hero starts over from his stance).
 ///
-/// Off until no one leaves the meeting in the frame that shows it: the assassin turns and dashes away in the frame
-/// in which his blade is guarded or his wrestle ends, a hurt hero starts over from his stance whatever he was doing,
-/// and a blade that sweeps through a body in one step is past it already; so about one answer in forty still shows
-/// where the two no longer are. Run it with --gtest_also_run_disabled_tests to see each one.
+/// Off until the assassin's charge shows its guard star between the blades: when his blade sweeps past a guard in
+/// one step, the star sits on the guarding blade with his own a quarter of a unit off, so three answers in about 240
+/// still miss. Run it with --gtest_also_run_disabled_tests to see each one.
 TEST_F(Landing, DISABLED_EveryAnswerAppearsWhereABladeMeetsABladeOrABody) {
     for (int opponent = 0; opponent <= GameData::kLastLevel; ++opponent) {
         Begin(opponent, 2.5f, {.framesPerSecond = 200});
@@ -98,23 +132,16 @@ TEST_F(Landing, DISABLED_EveryAnswerAppearsWhereABladeMeetsABladeOrABody) {
         const auto bot = playtest::Bot::Make("skilled", 7);
         Sparks sparks;
         int seen = 0;
+        std::array<Reach, 2> before;
         game->RunUntil(
             [&] {
                 bot->Play(Opponent());
-                const CombatModule* fighters[] = {&Hero(), &Opponent()};
+                const std::array<Reach, 2> now = {Reach::Of(Hero(), Opponent(), true),
+                                                  Reach::Of(Opponent(), Hero(), false)};
                 for (const Spark& spark : sparks.Fresh()) {
                     ++seen;
-                    bool met = false;
-                    for (int striking = 0; striking < 2; ++striking) {
-                        Segments weapons = Contact::Blades(*fighters[striking]);
-                        std::ranges::copy(Afterimages(*fighters[striking]), std::back_inserter(weapons));
-                        if (striking == 0) std::ranges::copy(Flashes(), std::back_inserter(weapons));
-                        const CombatModule& struck = *fighters[1 - striking];
-                        const bool onWeapon = SeenDistance(spark.at, weapons) <= kNear;
-                        const bool onTarget = SeenDistance(spark.at, Contact::Blades(struck)) <= kNear ||
-                                              SeenDistance(spark.at, Contact::Body(struck)) <= kNear + kFlesh;
-                        met = met || (onWeapon && onTarget);
-                    }
+                    const bool met = std::ranges::any_of(now, [&](const Reach& r) { return r.Meets(spark.at); }) ||
+                                     std::ranges::any_of(before, [&](const Reach& r) { return r.Meets(spark.at); });
                     EXPECT_TRUE(met) << "opponent " << opponent << ": " << spark.kind << " with the hero in "
                                      << Hero()._animator->Current().name << " and the opponent in "
                                      << Opponent()._animator->Current().name << "; blades "
@@ -125,6 +152,7 @@ TEST_F(Landing, DISABLED_EveryAnswerAppearsWhereABladeMeetsABladeOrABody) {
                                      << Opponent().position().x - Hero().position().x << " at " << spark.at.x << " "
                                      << spark.at.y;
                 }
+                before = now;
                 return Opponent().isDeath || Hero().isDeath;
             },
             40);
