@@ -1,5 +1,7 @@
 #include "engine/render/gl/gl_device.hpp"
 
+#include <malloc.h>
+
 #include <deque>
 #include <future>
 
@@ -12,6 +14,9 @@ namespace {
 
 /// Each holds a whole picture in memory while it works.
 constexpr std::size_t kDecoders = 4;
+/// A picture from a file that no frame has shown for this long gives its memory back, and is decoded again if it
+/// comes back: the title's logo is not kept through a fight.
+constexpr double kIdleSeconds = 5;
 
 void SetValue(const GlProgram::Uniform& uniform, Vec4 value) {
     switch (uniform.type) {
@@ -40,7 +45,18 @@ GlDevice::GlDevice() {
 
 void GlDevice::BeginFrame() {
     drawCalls_ = 0;
-    std::erase_if(textures_, [](const auto& entry) { return entry.second.source.expired(); });
+    // After a frame that linked programs, the compiler's tables go, and what linking left in the heap goes back to the
+    // system. They are built again only if another program is linked.
+    if (std::exchange(linkedPrograms_, false)) {
+        glReleaseShaderCompiler();
+        malloc_trim(0);
+    }
+    now_ = Time().RealNow();
+    std::erase_if(textures_, [this](const auto& entry) {
+        const TextureCopy& copy = entry.second;
+        const auto source = copy.source.lock();
+        return !source || (source->HasFile() && now_ - copy.shownAt > kIdleSeconds);
+    });
 
     const Light* light = FirstOf(Graphics::Current().lights);
     frameValues_.SetVector("uToLight", Vec4(-Normalized(light ? light->direction : Light::kMoonDirection), 0));
@@ -63,23 +79,31 @@ void GlDevice::Prepare(std::span<const std::shared_ptr<const Texture>> textures)
     while (!decoding.empty()) finishOldest();
 }
 
-bool GlDevice::Has(const Texture& texture) const {
+GlDevice::TextureCopy* GlDevice::Find(const Texture& texture) {
     const auto found = textures_.find(&texture);
-    return found != textures_.end() && !found->second.source.expired();
+    if (found == textures_.end() || found->second.source.expired()) return nullptr;
+    found->second.shownAt = now_;
+    return &found->second;
+}
+
+bool GlDevice::Has(const Texture& texture) {
+    return Find(texture) != nullptr;
 }
 
 GlTexture& GlDevice::Keep(const Texture& texture, GlTexture copy) {
-    TextureCopy entry{texture.weak_from_this(), std::move(copy)};
+    TextureCopy entry{texture.weak_from_this(), std::move(copy), now_};
     return textures_.insert_or_assign(&texture, std::move(entry)).first->second.copy;
 }
 
 GlTexture& GlDevice::CopyOf(const Texture& texture) {
-    if (Has(texture)) return textures_.at(&texture).copy;
+    if (TextureCopy* found = Find(texture)) return found->copy;
     return Keep(texture, texture.HasFile() ? GlTexture(texture.Decode()) : GlTexture(texture));
 }
 
 void GlDevice::Use(const Shader& shader, const Material& material, const Texture* texture, const Mat4& viewProjection) {
-    const GlProgram& program = programs_.try_emplace(&shader, shader).first->second;
+    const auto [found, linked] = programs_.try_emplace(&shader, shader);
+    linkedPrograms_ |= linked;
+    const GlProgram& program = found->second;
     glUseProgram(program.Get());
 
     int unit = 0;

@@ -36,9 +36,12 @@ private:
     struct TextureCopy {
         std::weak_ptr<const Texture> source;
         GlTexture copy;
+        double shownAt = 0;  ///< The real time of the last frame that used it.
     };
 
-    bool Has(const Texture& texture) const;
+    /// Notes that this frame uses it.
+    TextureCopy* Find(const Texture& texture);
+    bool Has(const Texture& texture);
     GlTexture& Keep(const Texture& texture, GlTexture copy);
     void BindSampler(GLint location, int unit, const Texture* texture);
 
@@ -49,6 +52,8 @@ private:
     Material frameValues_;
     GlBufferName indexBuffer_;
     int drawCalls_ = 0;
+    double now_ = 0;
+    bool linkedPrograms_ = false;
 };
 
 }  // namespace thornveil
