@@ -43,7 +43,7 @@ private:
     struct Passes;
 
     void PrepareNewAssets(const Texture* target);
-    void PrepareShownTextures();
+    void DecodeShownTextures();
     void Collect(const View& view);
     void DrawWorld(const Texture* target, Color background);
     void DrawWorldCoarsely(const Texture* target, Color background);

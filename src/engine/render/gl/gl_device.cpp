@@ -2,7 +2,6 @@
 
 #include <malloc.h>
 
-#include <deque>
 #include <future>
 
 #include "engine/render/graphics.hpp"
@@ -12,7 +11,7 @@
 namespace thornveil {
 namespace {
 
-/// Each holds a whole picture in memory while it works.
+/// Threads that decode the pictures a frame first shows.
 constexpr std::size_t kDecoders = 4;
 /// A picture from a file that no frame has shown for this long gives its memory back, and is decoded again if it
 /// comes back: the title's logo is not kept through a fight.
@@ -65,18 +64,26 @@ void GlDevice::BeginFrame() {
     frameValues_.SetFloat("uRealTime", static_cast<float>(Time().RealNow()));
 }
 
-void GlDevice::Prepare(std::span<const std::shared_ptr<const Texture>> textures) {
-    std::deque<std::pair<const Texture*, std::future<Picture>>> decoding;
-    const auto finishOldest = [&] {
-        Keep(*decoding.front().first, GlTexture(decoding.front().second.get()));
-        decoding.pop_front();
-    };
+void GlDevice::StartDecoding(std::span<const std::shared_ptr<const Texture>> textures) {
+    std::vector<std::shared_ptr<const Texture>> missing;
     for (const auto& texture : textures) {
-        if (Has(*texture)) continue;
-        if (decoding.size() == kDecoders) finishOldest();
-        decoding.emplace_back(texture.get(), std::async(std::launch::async, &Texture::Decode, texture));
+        if (!Has(*texture)) missing.push_back(texture);
     }
-    while (!decoding.empty()) finishOldest();
+    for (std::size_t lane = 0; lane < std::min(kDecoders, missing.size()); ++lane) {
+        std::vector<std::shared_ptr<const Texture>> share;
+        for (std::size_t i = lane; i < missing.size(); i += kDecoders) share.push_back(missing[i]);
+        decoding_.push_back(std::async(std::launch::async, [share = std::move(share)] {
+            std::vector<std::pair<std::shared_ptr<const Texture>, Picture>> decoded;
+            for (const auto& texture : share) decoded.emplace_back(texture, texture->Decode());
+            return decoded;
+        }));
+    }
+}
+
+void GlDevice::FinishDecoding() {
+    for (auto& lane : std::exchange(decoding_, {})) {
+        for (const auto& [texture, picture] : lane.get()) Keep(*texture, GlTexture(picture));
+    }
 }
 
 GlDevice::TextureCopy* GlDevice::Find(const Texture& texture) {
@@ -97,6 +104,11 @@ GlTexture& GlDevice::Keep(const Texture& texture, GlTexture copy) {
 
 GlTexture& GlDevice::CopyOf(const Texture& texture) {
     if (TextureCopy* found = Find(texture)) return found->copy;
+    // It may be one of those being decoded.
+    if (texture.HasFile() && !decoding_.empty()) {
+        FinishDecoding();
+        if (TextureCopy* found = Find(texture)) return found->copy;
+    }
     return Keep(texture, texture.HasFile() ? GlTexture(texture.Decode()) : GlTexture(texture));
 }
 
