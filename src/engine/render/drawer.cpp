@@ -82,8 +82,10 @@ Picture Drawer::Read(const Texture& target) {
 /// A driver builds its code for a shader and a kind of texture at their first draw, which takes longer than a frame.
 /// So each is drawn once as soon as it is loaded, on a surface that is then cleared, and not at the first blow. A
 /// picture's own file waits until a frame shows it (`DecodeShownTextures`): one kept for a screen that may never open
-/// costs neither the time to decode it nor its memory.
+/// costs neither the time to decode it nor its memory. The very first frame waits for none of this, so that the window
+/// shows the game at once: what it draws is built as it draws it, and the rest from the next frame on.
 void Drawer::PrepareNewAssets(const Texture* target) {
+    if (!std::exchange(drewOnce_, true)) return;
     const Graphics& graphics = Graphics::Current();
     const auto materials = std::span(graphics.loadedMaterials).subspan(readyMaterials_);
     if (kindsReady_ && materials.empty()) return;
