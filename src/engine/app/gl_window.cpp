@@ -30,6 +30,9 @@ GlWindow::Video::Video(Kind kind) {
     if (kind == Kind::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // A tool is to end on a signal like any program; only the game's loop waits for SDL's quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, kind == Kind::Offscreen ? "1" : "0");
+    // On X11 a GLX context takes 60 to 80 ms longer to make than an EGL one, which the first frame waits for. The
+    // player's own SDL_VIDEO_X11_FORCE_EGL still wins.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Refuse(SDL_GetError());
 }
 

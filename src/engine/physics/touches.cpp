@@ -32,9 +32,7 @@ bool Touches::Touch::operator==(const Touch& other) const {
 void Touches::Update(b2World& world, Roster<Collider>& colliders) {
     found_.clear();
     FindContacts(world);
-    colliders.ForEach([&](Collider& collider) {
-        if (collider.isTrigger && collider.IsInPlay()) FindOverlaps(collider, colliders);
-    });
+    FindOverlaps(colliders);
 
     // A handler may switch colliders off, which shortens the list: look again after each one.
     while (true) {
@@ -70,15 +68,33 @@ void Touches::FindContacts(b2World& world) {
     }
 }
 
-void Touches::FindOverlaps(Collider& trigger, Roster<Collider>& colliders) {
-    colliders.ForEach([&](Collider& other) {
-        // The same carrier, or none on either side, means that the two can never move against each other.
-        if (other.carrier_.Get() == trigger.carrier_.Get() || !other.IsInPlay() || !trigger.CanMeet(other)) return;
-        const Outline& outline = other.WorldOutline();
-        if (std::ranges::any_of(trigger.WorldOutline(), [&](const Piece& piece) { return Overlap(piece, outline); })) {
-            Note({trigger, other});
-        }
+void Touches::FindOverlaps(Roster<Collider>& colliders) {
+    // Nothing moves during the search, so each outline is placed once, and only when a trigger may meet it.
+    std::size_t count = 0;
+    colliders.ForEach([&](Collider& collider) {
+        if (!collider.IsInPlay()) return;
+        if (count == placed_.size()) placed_.emplace_back();
+        placed_[count].collider = &collider;
+        placed_[count++].built = false;
     });
+    const auto outline = [](Placed& placed) -> const Outline& {
+        if (!std::exchange(placed.built, true)) placed.outline = placed.collider->WorldOutline();
+        return placed.outline;
+    };
+
+    for (std::size_t i = 0; i < count; ++i) {
+        Collider& trigger = *placed_[i].collider;
+        if (!trigger.isTrigger) continue;
+        for (std::size_t j = 0; j < count; ++j) {
+            Collider& other = *placed_[j].collider;
+            // The same carrier, or none on either side, means that the two can never move against each other.
+            if (other.carrier_.Get() == trigger.carrier_.Get() || !trigger.CanMeet(other)) continue;
+            const Outline& theirs = outline(placed_[j]);
+            if (std::ranges::any_of(outline(placed_[i]), [&](const Piece& piece) { return Overlap(piece, theirs); })) {
+                Note({trigger, other});
+            }
+        }
+    }
 }
 
 void Touches::Note(const Touch& touch) {

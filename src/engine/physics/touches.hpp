@@ -28,12 +28,20 @@ private:
     };
 
     void FindContacts(b2World& world);
-    void FindOverlaps(Collider& trigger, Roster<Collider>& colliders);
+    /// A collider in play, and its outline once something has asked for it.
+    struct Placed {
+        Collider* collider = nullptr;
+        bool built = false;
+        Outline outline;
+    };
+
+    void FindOverlaps(Roster<Collider>& colliders);
     void Note(const Touch& touch);
     static void Announce(const Touch& touch, bool began);
 
     std::vector<Touch> announced_;
     std::vector<Touch> found_;
+    std::vector<Placed> placed_;
 };
 
 }  // namespace thornveil

@@ -30,8 +30,6 @@ void Drawer::Draw(const Texture* target) {
         Finish();
         lapStart_ = std::chrono::steady_clock::now();
     }
-    PrepareNewAssets(target);
-    Lap("prepare");
     passes_->device.BeginFrame();
 
     const Camera* camera = Camera::Main();
@@ -39,8 +37,13 @@ void Drawer::Draw(const Texture* target) {
     Collect(camera ? camera->GetView() : View{Mat4(0), Screen::Size()});
     passes_->figures.Plan(list_);
     Lap("collect");
-    PrepareShownTextures();
+    // The pictures decode while the driver builds its code for new shaders.
+    DecodeShownTextures();
+    PrepareNewAssets(target);
+    Lap("prepare");
+    passes_->device.FinishDecoding();
     Lap("decode");
+    const int warmUpCalls = passes_->device.DrawCalls();
 
     if (camera && camera->targetTexture) DrawWorld(camera->targetTexture.get(), background);
     if (Graphics::Current().qualityLevel == Graphics::kPixelQuality) {
@@ -53,7 +56,7 @@ void Drawer::Draw(const Texture* target) {
     passes_->quads.Draw(list_.overlay);
     Lap("overlay");
 
-    drawCalls_ = passes_->device.DrawCalls();
+    drawCalls_ = passes_->device.DrawCalls() - warmUpCalls;
     Graphics::Current().renderers.ForEach([](Renderer& renderer) { renderer.ReportVisibility(); });
 }
 
@@ -78,9 +81,11 @@ Picture Drawer::Read(const Texture& target) {
 
 /// A driver builds its code for a shader and a kind of texture at their first draw, which takes longer than a frame.
 /// So each is drawn once as soon as it is loaded, on a surface that is then cleared, and not at the first blow. A
-/// picture's own file waits until a frame shows it (`PrepareShownTextures`): one kept for a screen that may never open
-/// costs neither the time to decode it nor its memory.
+/// picture's own file waits until a frame shows it (`DecodeShownTextures`): one kept for a screen that may never open
+/// costs neither the time to decode it nor its memory. The very first frame waits for none of this, so that the window
+/// shows the game at once: what it draws is built as it draws it, and the rest from the next frame on.
 void Drawer::PrepareNewAssets(const Texture* target) {
+    if (!std::exchange(drewOnce_, true)) return;
     const Graphics& graphics = Graphics::Current();
     const auto materials = std::span(graphics.loadedMaterials).subspan(readyMaterials_);
     if (kindsReady_ && materials.empty()) return;
@@ -101,14 +106,14 @@ void Drawer::PrepareNewAssets(const Texture* target) {
 }
 
 /// Those that first show in this frame are decoded side by side before any is drawn.
-void Drawer::PrepareShownTextures() {
+void Drawer::DecodeShownTextures() {
     std::vector<std::shared_ptr<const Texture>> shown;
     for (const QuadLayer* layer : {&list_.world, &list_.postEffects, &list_.sharpInterface, &list_.overlay}) {
         layer->CollectTextures(shown);
     }
     std::ranges::sort(shown);
     shown.erase(std::ranges::unique(shown).begin(), shown.end());
-    passes_->device.Prepare(shown);
+    passes_->device.StartDecoding(shown);
 }
 
 void Drawer::Collect(const View& view) {

@@ -43,7 +43,7 @@ private:
     struct Passes;
 
     void PrepareNewAssets(const Texture* target);
-    void PrepareShownTextures();
+    void DecodeShownTextures();
     void Collect(const View& view);
     void DrawWorld(const Texture* target, Color background);
     void DrawWorldCoarsely(const Texture* target, Color background);
@@ -53,6 +53,7 @@ private:
     std::unique_ptr<Passes> passes_;
     DrawList list_;
     std::shared_ptr<const Texture> coarseWorld_;
+    bool drewOnce_ = false;
     bool kindsReady_ = false;
     std::size_t readyMaterials_ = 0;
     int drawCalls_ = 0;

@@ -152,6 +152,21 @@ TEST_F(Drawing, APictureIsDecodedForTheFirstFrameThatShowsItAndNotBefore) {
     EXPECT_EQ(ring.texture->VisibleAreas(), whole(ring));
 }
 
+TEST_F(Drawing, APictureLongUnseenIsDecodedAgainWhenItComesBack) {
+    auto& disc = NewObject("disc").Add<SpriteRenderer>(Sprite::FromFile("art/ui/disc"));
+    disc.sprite.pixelsPerUnit = 64;
+    const Color shown = At({0, 0, 0});
+    ASSERT_THAT(shown, ::testing::Not(Is(kGrey)));
+
+    disc.Owner().SetPosition({30, 0, 0});
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        RunFrames(1);
+        surface.Draw();
+    }
+    disc.Owner().SetPosition({0, 0, 0});
+    EXPECT_THAT(At({0, 0, 0}), Is(shown));
+}
+
 TEST_F(Drawing, ReportsComingIntoViewAndLeavingIt) {
     auto& square = AddSquare({30, 0, 0}, kRed);
     std::vector<bool> reports;

@@ -1,6 +1,7 @@
 #include "engine/render/gl/gl_device.hpp"
 
-#include <deque>
+#include <malloc.h>
+
 #include <future>
 
 #include "engine/render/graphics.hpp"
@@ -10,8 +11,11 @@
 namespace thornveil {
 namespace {
 
-/// Each holds a whole picture in memory while it works.
+/// Threads that decode the pictures a frame first shows.
 constexpr std::size_t kDecoders = 4;
+/// A picture from a file that no frame has shown for this long gives its memory back, and is decoded again if it
+/// comes back: the title's logo is not kept through a fight.
+constexpr double kIdleSeconds = 5;
 
 void SetValue(const GlProgram::Uniform& uniform, Vec4 value) {
     switch (uniform.type) {
@@ -40,7 +44,18 @@ GlDevice::GlDevice() {
 
 void GlDevice::BeginFrame() {
     drawCalls_ = 0;
-    std::erase_if(textures_, [](const auto& entry) { return entry.second.source.expired(); });
+    // After a frame that linked programs, the compiler's tables go, and what linking left in the heap goes back to the
+    // system. They are built again only if another program is linked.
+    if (std::exchange(linkedPrograms_, false)) {
+        glReleaseShaderCompiler();
+        malloc_trim(0);
+    }
+    now_ = Time().RealNow();
+    std::erase_if(textures_, [this](const auto& entry) {
+        const TextureCopy& copy = entry.second;
+        const auto source = copy.source.lock();
+        return !source || (source->HasFile() && now_ - copy.shownAt > kIdleSeconds);
+    });
 
     const Light* light = FirstOf(Graphics::Current().lights);
     frameValues_.SetVector("uToLight", Vec4(-Normalized(light ? light->direction : Light::kMoonDirection), 0));
@@ -49,37 +64,58 @@ void GlDevice::BeginFrame() {
     frameValues_.SetFloat("uRealTime", static_cast<float>(Time().RealNow()));
 }
 
-void GlDevice::Prepare(std::span<const std::shared_ptr<const Texture>> textures) {
-    std::deque<std::pair<const Texture*, std::future<Picture>>> decoding;
-    const auto finishOldest = [&] {
-        Keep(*decoding.front().first, GlTexture(decoding.front().second.get()));
-        decoding.pop_front();
-    };
+void GlDevice::StartDecoding(std::span<const std::shared_ptr<const Texture>> textures) {
+    std::vector<std::shared_ptr<const Texture>> missing;
     for (const auto& texture : textures) {
-        if (Has(*texture)) continue;
-        if (decoding.size() == kDecoders) finishOldest();
-        decoding.emplace_back(texture.get(), std::async(std::launch::async, &Texture::Decode, texture));
+        if (!Has(*texture)) missing.push_back(texture);
     }
-    while (!decoding.empty()) finishOldest();
+    for (std::size_t lane = 0; lane < std::min(kDecoders, missing.size()); ++lane) {
+        std::vector<std::shared_ptr<const Texture>> share;
+        for (std::size_t i = lane; i < missing.size(); i += kDecoders) share.push_back(missing[i]);
+        decoding_.push_back(std::async(std::launch::async, [share = std::move(share)] {
+            std::vector<std::pair<std::shared_ptr<const Texture>, Picture>> decoded;
+            for (const auto& texture : share) decoded.emplace_back(texture, texture->Decode());
+            return decoded;
+        }));
+    }
 }
 
-bool GlDevice::Has(const Texture& texture) const {
+void GlDevice::FinishDecoding() {
+    for (auto& lane : std::exchange(decoding_, {})) {
+        for (const auto& [texture, picture] : lane.get()) Keep(*texture, GlTexture(picture));
+    }
+}
+
+GlDevice::TextureCopy* GlDevice::Find(const Texture& texture) {
     const auto found = textures_.find(&texture);
-    return found != textures_.end() && !found->second.source.expired();
+    if (found == textures_.end() || found->second.source.expired()) return nullptr;
+    found->second.shownAt = now_;
+    return &found->second;
+}
+
+bool GlDevice::Has(const Texture& texture) {
+    return Find(texture) != nullptr;
 }
 
 GlTexture& GlDevice::Keep(const Texture& texture, GlTexture copy) {
-    TextureCopy entry{texture.weak_from_this(), std::move(copy)};
+    TextureCopy entry{texture.weak_from_this(), std::move(copy), now_};
     return textures_.insert_or_assign(&texture, std::move(entry)).first->second.copy;
 }
 
 GlTexture& GlDevice::CopyOf(const Texture& texture) {
-    if (Has(texture)) return textures_.at(&texture).copy;
+    if (TextureCopy* found = Find(texture)) return found->copy;
+    // It may be one of those being decoded.
+    if (texture.HasFile() && !decoding_.empty()) {
+        FinishDecoding();
+        if (TextureCopy* found = Find(texture)) return found->copy;
+    }
     return Keep(texture, texture.HasFile() ? GlTexture(texture.Decode()) : GlTexture(texture));
 }
 
 void GlDevice::Use(const Shader& shader, const Material& material, const Texture* texture, const Mat4& viewProjection) {
-    const GlProgram& program = programs_.try_emplace(&shader, shader).first->second;
+    const auto [found, linked] = programs_.try_emplace(&shader, shader);
+    linkedPrograms_ |= linked;
+    const GlProgram& program = found->second;
     glUseProgram(program.Get());
 
     int unit = 0;

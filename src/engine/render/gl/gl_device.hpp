@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <span>
@@ -20,8 +21,10 @@ public:
     void BeginFrame();
     int DrawCalls() const { return drawCalls_; }
 
-    /// Uploads those that are not there yet, decoding their files side by side.
-    void Prepare(std::span<const std::shared_ptr<const Texture>> textures);
+    /// Decodes the files of those that are not there yet, side by side and off this thread, until `FinishDecoding`
+    /// uploads them; the driver may be kept busy meanwhile.
+    void StartDecoding(std::span<const std::shared_ptr<const Texture>> textures);
+    void FinishDecoding();
     GlTexture& CopyOf(const Texture& texture);
     /// Blank pictures of each kind that the driver builds its own code for: with and without mip levels, with sides
     /// of a power of two and without.
@@ -36,9 +39,12 @@ private:
     struct TextureCopy {
         std::weak_ptr<const Texture> source;
         GlTexture copy;
+        double shownAt = 0;  ///< The real time of the last frame that used it.
     };
 
-    bool Has(const Texture& texture) const;
+    /// Notes that this frame uses it.
+    TextureCopy* Find(const Texture& texture);
+    bool Has(const Texture& texture);
     GlTexture& Keep(const Texture& texture, GlTexture copy);
     void BindSampler(GLint location, int unit, const Texture* texture);
 
@@ -49,6 +55,9 @@ private:
     Material frameValues_;
     GlBufferName indexBuffer_;
     int drawCalls_ = 0;
+    double now_ = 0;
+    bool linkedPrograms_ = false;
+    std::vector<std::future<std::vector<std::pair<std::shared_ptr<const Texture>, Picture>>>> decoding_;
 };
 
 }  // namespace thornveil
