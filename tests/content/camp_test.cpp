@@ -39,6 +39,22 @@ TEST_F(CampTest, CoversAWideScreenAndIsPaleBehindTheFightersFromEndToEnd) {
     }
 }
 
+TEST_F(CampTest, EveryCageHangsWholeUnderTheTopOfTheScreenWhereverTheLevelMovesIt) {
+    constexpr int kHeight = 180;
+    constexpr float kMargin = 0.03f * kHeight;
+    OffscreenSurface surface(320, kHeight);
+    auto& camera = NewObject("Camera").Add<Camera>();
+    camera.Owner().SetEuler({0.5f, 0, 0});
+    for (const Object* hook : FindObject("Cages")->Children()) {
+        // The cage's ring is at its hook; the level raises it by up to 1.5 and takes it up to 19 farther away.
+        const Vec3 ring = hook->Position();
+        camera.Owner().SetPosition({ring.x, 0.8f, -47});
+        for (const float depth : {0.0f, 19.0f}) {
+            EXPECT_LT(camera.WorldToScreen(ring + Vec3(0, 1.5f, depth)).y, kHeight - kMargin) << ring.x << " " << depth;
+        }
+    }
+}
+
 TEST_F(CampTest, APushedCageSwingsOnItsChain) {
     Object& cage = FindObject("Cages")->Child(0).Child(0);
     const Vec3 rest = cage.Position();

@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/graphics.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/pointers.hpp"
+#include "game/hud/main_canvas.hpp"
+#include "game/hud/ui_tutorials.hpp"
 #include "support/fight_test.hpp"
 
 namespace thornveil::playtest {
@@ -32,7 +35,9 @@ TEST_F(FramingInAFight, TheControlsAreMeasuredWhereTheyAreDrawnAndTheFightersSta
     Begin(1, 3);
     const std::vector<Disc> controls = ControlsOnScreen();
     ASSERT_EQ(controls.size(), 5u);
-    const Vec2 guard = Pointers::Locate("Guard").value();
+    const std::optional<Vec2> located = Pointers::Locate("Guard");
+    ASSERT_TRUE(located.has_value());
+    const Vec2 guard = located.value_or(Vec2(0));
     const auto found =
         std::ranges::find_if(controls, [&](const Disc& disc) { return glm::distance(disc.centre, guard) < 1; });
     ASSERT_NE(found, controls.end());
@@ -40,6 +45,18 @@ TEST_F(FramingInAFight, TheControlsAreMeasuredWhereTheyAreDrawnAndTheFightersSta
 
     for (const Rect body : {BodyOnScreen(Hero()), BodyOnScreen(Opponent())}) {
         EXPECT_TRUE(std::ranges::none_of(controls, [&](const Disc& disc) { return disc.Covers(body); }));
+    }
+}
+
+TEST_F(FramingInAFight, TheTutorialPanelHangsClearOverTheHerosHeadFrom4By3To21By9) {
+    Begin(0, 3);
+    const UiRect& panel = *Main_Canvas::_main()->_tutorials->_mainRect;
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2520, 1080}}) {
+        Screen::SetSize(width, height);
+        game->Frame();
+        const float bottom = panel.LocalToScreen(panel.Area().min).y;
+        // The hat's brim is wider than the body, and its crown stands a little over the head.
+        EXPECT_GT(bottom, BodyOnScreen(Hero()).max.y + 0.02f * static_cast<float>(height)) << width << "x" << height;
     }
 }
 

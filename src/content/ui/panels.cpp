@@ -42,16 +42,16 @@ void BuildNarrationBox(Object& canvas) {
 }
 
 UI_Tutorials& BuildTutorialPanel(Object& canvas) {
-    // Between the bars at the top and the fighters, who stand high on the screen.
-    UiRect& rect = Brush(canvas, "stroke", At(kTop, {0, -140}, {0, 190}), kInk.WithAlpha(0.92f)).Rectangle();
+    // Between the bars at the top and the fighters, who stand high on the screen, and higher still on a 4:3 one.
+    UiRect& rect = Brush(canvas, "stroke", At(kTop, {0, -130}, {0, 150}), kInk.WithAlpha(0.92f)).Rectangle();
     Object& object = rect.Owner();
     object.name = "Tutorial";
     object.SetActive(false);
     auto& panel = object.Add<UI_Tutorials>();
     panel._mainRect = rect;
-    panel._text_Main = Label(object, "", At(kCentre, {0, 22}, {0, 0}), 44);
+    panel._text_Main = Label(object, "", At(kCentre, {0, 20}, {0, 0}), 44);
     panel._text_Main->richText = false;
-    panel._text_Sub = Label(object, "", At(kCentre, {0, -32}, {0, 0}), 30, kGold);
+    panel._text_Sub = Label(object, "", At(kCentre, {0, -30}, {0, 0}), 30, kGold);
     panel.offset = 420;
     return panel;
 }

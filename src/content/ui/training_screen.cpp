@@ -65,12 +65,13 @@ void BuildStartButtons(UI_Training& training) {
 Object& BuildCourse(Object& parent) {
     constexpr float kRowHeight = 47;
     const std::vector<Json> moves = Resources::ReadJson("Texts/Course").Items();
-    const Vec2 size{1000, kRowHeight * static_cast<float>(moves.size()) + 104};
+    // Narrow enough to leave both fighters' blades clear of it on a 4:3 screen.
+    const Vec2 size{900, kRowHeight * static_cast<float>(moves.size()) + 104};
     Object& board = Panel(parent, "Course", At(kTop, {0, -342}, size));
     float y = -76;
     for (const Json& move : moves) {
-        Label(board, move[0].As<std::string>(), Around(kTopLeft, {222, y}, {0, 0}), 29, kGold, kRight);
-        Label(board, move[1].As<std::string>(), Around(kTopLeft, {252, y}, {0, 0}), 27, kPaper, kLeft);
+        Label(board, move[0].As<std::string>(), Around(kTopLeft, {168, y}, {0, 0}), 29, kGold, kRight);
+        Label(board, move[1].As<std::string>(), Around(kTopLeft, {198, y}, {0, 0}), 27, kPaper, kLeft);
         y -= kRowHeight;
     }
     board.SetActive(false);

@@ -3,6 +3,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/scene/engine.hpp"
+#include "game/hero/main.hpp"
 
 namespace thornveil {
 
@@ -38,6 +39,7 @@ UI_Endurance& UI_Endurance::Initialization(CombatModule& combatModule, Vec3 abov
 
 void UI_Endurance::Update() {
     if (!_target) return;
+    ShowWhileFighting();
     Owner().Require<UiRect>().SetWorldPosition(_target->position() + offset);
     KeepOnScreen();
 
@@ -46,6 +48,13 @@ void UI_Endurance::Update() {
     scale.x = MoveTowards(scale.x, spent, Time().DeltaTime() / kFullChangeSeconds);
     change->Owner().SetLocalScale(scale);
     change->color = spent < 0.3f ? normal : spent < 0.6f ? middle : spent < 1 ? criticality : max;
+}
+
+void UI_Endurance::ShowWhileFighting() {
+    const bool fighting = Main::_main() && Main::GetCombat().fight();
+    for (Object* part : Owner().Children()) {
+        if (part->IsActive() != fighting) part->SetActive(fighting);
+    }
 }
 
 void UI_Endurance::KeepOnScreen() {

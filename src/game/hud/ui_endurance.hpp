@@ -18,6 +18,8 @@ public:
     void Update() override;
 
 private:
+    /// An opponent who stands by, as on the choice screen, shows no bar until the hero takes his stance.
+    void ShowWhileFighting();
     /// Slides the bar along, if need be, so that it is not cut by a side of the screen.
     void KeepOnScreen();
     Routine FadeAway();

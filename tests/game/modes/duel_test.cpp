@@ -74,6 +74,18 @@ TEST_F(Duel, AnOpponentsEnduranceBarHangsOverHisHeadAndStaysWholeOnTheScreen) {
     }
 }
 
+TEST_F(Duel, AnOpponentOnTheChoiceScreenShowsNoEnduranceBarUntilTheFightStarts) {
+    const auto barShown = [] {
+        const Object& bar = *FindObject("UI_Endurance(Clone)");
+        return std::ranges::all_of(bar.Children(), [](const Object* part) { return part->IsActiveInHierarchy(); });
+    };
+    Open({.unlocked = 0});
+    game->Run(0.5f);
+    EXPECT_FALSE(barShown());
+    game->StartFight();
+    EXPECT_TRUE(barShown());
+}
+
 TEST_F(Duel, TheSameSeedPlaysTheSameFightAndAnotherSeedAnother) {
     const auto hashOf = [this](std::uint64_t seed) {
         Open({.seed = seed, .unlocked = 0});
