@@ -78,8 +78,17 @@ GlTexture& GlDevice::CopyOf(const Texture& texture) {
     return Keep(texture, texture.HasFile() ? GlTexture(texture.Decode()) : GlTexture(texture));
 }
 
+const GlProgram& GlDevice::ProgramOf(const Shader& shader) {
+    return programs_.try_emplace(&shader, shader).first->second;
+}
+
+bool GlDevice::ReadsFrameValues(const Shader& shader) {
+    return std::ranges::any_of(ProgramOf(shader).Uniforms(),
+                               [this](const GlProgram::Uniform& uniform) { return frameValues_.Find(uniform.name); });
+}
+
 void GlDevice::Use(const Shader& shader, const Material& material, const Texture* texture, const Mat4& viewProjection) {
-    const GlProgram& program = programs_.try_emplace(&shader, shader).first->second;
+    const GlProgram& program = ProgramOf(shader);
     glUseProgram(program.Get());
 
     int unit = 0;
