@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/render/coverage.hpp"
+
 namespace thornveil {
 namespace {
 
@@ -13,6 +15,10 @@ constexpr float kMarginCells = 2;
 constexpr float kGapTexels = 2;
 constexpr float kShrinkStep = 0.85f;
 constexpr float kLeastDetail = 0.05f;
+/// A tile is trimmed to squares of this side, round the figure's triangles.
+constexpr float kTrimPixels = 16;
+/// How far past its triangles a finishing shader may draw: a texel's bilinear reach.
+constexpr float kBleedPixels = 2;
 
 /// The tile at full detail, at the atlas's origin. Its edges lie on the screen's grid, so that cells never shimmer.
 FigureTile Measure(const Figure& figure, const View& view) {
@@ -24,7 +30,7 @@ FigureTile Measure(const Figure& figure, const View& view) {
     const Rect cells = Rect{glm::floor(area.min / cell), glm::ceil(area.max / cell)}.Grown(kMarginCells);
     const Material::Property* detail = figure.Finish()->Find("_Detail");
     const Vec2 texels = cells.Size() * kTexelsPerCell * (detail ? detail->value.x : 1);
-    return {{cells.min * cell, cells.max * cell}, {Vec2(0), texels}};
+    return {{cells.min * cell, cells.max * cell}, {Vec2(0), texels}, cell};
 }
 
 /// Lays the tiles out in rows.
@@ -58,6 +64,42 @@ std::vector<FigureTile> PackFigures(std::span<const Figure> figures, const View&
         detail *= kShrinkStep;
     }
     return {};
+}
+
+}  // namespace thornveil
+
+namespace thornveil {
+
+std::vector<Rect> ShownParts(const FigureTile& tile, std::span<const FigureGeometry> shapes) {
+    const Rect& screen = tile.screen;
+    const glm::ivec2 grid(glm::ceil(screen.Size() / kTrimPixels));
+    if (grid.x <= 0 || grid.y <= 0) return {};
+    // The outline of the pixel look lies a cell outside the figure.
+    const Vec2 reach = tile.cell * kMarginCells + kBleedPixels;
+
+    std::vector<std::uint8_t> cells(static_cast<std::size_t>(grid.x) * static_cast<std::size_t>(grid.y));
+    for (const FigureGeometry& shape : shapes) {
+        const std::vector<FigureGeometry::Vertex>& corners = shape.Vertices();
+        const std::vector<std::uint32_t>& indices = shape.Indices();
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            Rect box = Rect::Nothing();
+            for (std::size_t k = i; k < i + 3; ++k) box.Include(Vec2(corners[indices[k]].position));
+            box = {box.min - reach, box.max + reach};
+            if (!box.Overlaps(screen)) continue;
+            const glm::ivec2 low = glm::max(glm::ivec2(glm::floor((box.min - screen.min) / kTrimPixels)), 0);
+            const glm::ivec2 high = glm::min(glm::ivec2(glm::floor((box.max - screen.min) / kTrimPixels)), grid - 1);
+            for (int y = low.y; y <= high.y; ++y) {
+                const auto row = static_cast<std::size_t>(y) * static_cast<std::size_t>(grid.x);
+                for (int x = low.x; x <= high.x; ++x) cells[row + static_cast<std::size_t>(x)] = 1;
+            }
+        }
+    }
+
+    std::vector<Rect> parts = JoinCells(cells, grid.x);
+    for (Rect& part : parts) {
+        part = Rect{screen.min + part.min * kTrimPixels, screen.min + part.max * kTrimPixels}.Intersection(screen);
+    }
+    return parts;
 }
 
 }  // namespace thornveil
