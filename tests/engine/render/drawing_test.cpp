@@ -125,6 +125,8 @@ TEST_F(Drawing, AStillBackdropIsCopiedUntilTheCameraOrAnythingInItChanges) {
     sky.color = kWhite.WithAlpha(0.9f);
     shown = expectSteady(shown);
     sky.OwnMaterial().SetColor("_Color", kGreen);
+    shown = expectSteady(shown);
+    Graphics::Current().qualityLevel = Graphics::kPixelQuality;
     expectSteady(shown);
 }
 

@@ -59,8 +59,9 @@ void FigurePass::Draw(const DrawList& list) {
     Rect used;
     for (const FigureTile& tile : tiles_) used.Include(tile.texels.Grown(kBleedTexels).max);
     Begin(used);
-    for (std::size_t i = 0; i < tiles_.size(); ++i)
+    for (std::size_t i = 0; i < tiles_.size(); ++i) {
         DrawFigure(list.figures[i], tiles_[i], shapes_[i], list.WorldView());
+    }
     tiles_.clear();
 }
 
