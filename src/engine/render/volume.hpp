@@ -1,14 +1,11 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/color.hpp"
 #include "engine/scene/component.hpp"
 
 namespace thornveil {
 
 class DrawList;
-class Material;
 
 /// Post-processing while it is live: a vignette over the world, under the overlay.
 class Volume : public Component {
@@ -20,9 +17,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    mutable std::shared_ptr<Material> material_;  ///< Its own, as it carries `vignetteStart`.
 };
 
 }  // namespace thornveil
