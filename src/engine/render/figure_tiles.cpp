@@ -70,34 +70,35 @@ std::vector<FigureTile> PackFigures(std::span<const Figure> figures, const View&
 
 namespace thornveil {
 
-std::vector<Rect> ShownParts(const FigureTile& tile, std::span<const FigureGeometry> shapes) {
-    const Rect& screen = tile.screen;
-    const glm::ivec2 grid(glm::ceil(screen.Size() / kTrimPixels));
-    if (grid.x <= 0 || grid.y <= 0) return {};
-    // The outline of the pixel look lies a cell outside the figure.
-    const Vec2 reach = tile.cell * kMarginCells + kBleedPixels;
+TileCover::TileCover(const FigureTile& tile)
+    : screen_(tile.screen),
+      // The outline of the pixel look lies a cell outside the figure.
+      reach_(tile.cell * kMarginCells + kBleedPixels),
+      grid_(glm::max(glm::ivec2(glm::ceil(tile.screen.Size() / kTrimPixels)), 0)),
+      cells_(static_cast<std::size_t>(grid_.x) * static_cast<std::size_t>(grid_.y)) {}
 
-    std::vector<std::uint8_t> cells(static_cast<std::size_t>(grid.x) * static_cast<std::size_t>(grid.y));
-    for (const FigureGeometry& shape : shapes) {
-        const std::vector<FigureGeometry::Vertex>& corners = shape.Vertices();
-        const std::vector<std::uint32_t>& indices = shape.Indices();
-        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            Rect box = Rect::Nothing();
-            for (std::size_t k = i; k < i + 3; ++k) box.Include(Vec2(corners[indices[k]].position));
-            box = {box.min - reach, box.max + reach};
-            if (!box.Overlaps(screen)) continue;
-            const glm::ivec2 low = glm::max(glm::ivec2(glm::floor((box.min - screen.min) / kTrimPixels)), 0);
-            const glm::ivec2 high = glm::min(glm::ivec2(glm::floor((box.max - screen.min) / kTrimPixels)), grid - 1);
-            for (int y = low.y; y <= high.y; ++y) {
-                const auto row = static_cast<std::size_t>(y) * static_cast<std::size_t>(grid.x);
-                for (int x = low.x; x <= high.x; ++x) cells[row + static_cast<std::size_t>(x)] = 1;
-            }
+void TileCover::Add(const FigureGeometry& shape) {
+    const std::vector<FigureGeometry::Vertex>& corners = shape.Vertices();
+    const std::vector<std::uint32_t>& indices = shape.Indices();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        Rect box = Rect::Nothing();
+        for (std::size_t k = i; k < i + 3; ++k) box.Include(Vec2(corners[indices[k]].position));
+        box = {box.min - reach_, box.max + reach_};
+        if (!box.Overlaps(screen_)) continue;
+        const glm::ivec2 low = glm::max(glm::ivec2(glm::floor((box.min - screen_.min) / kTrimPixels)), 0);
+        const glm::ivec2 high = glm::min(glm::ivec2(glm::floor((box.max - screen_.min) / kTrimPixels)), grid_ - 1);
+        for (int y = low.y; y <= high.y; ++y) {
+            const auto row = static_cast<std::size_t>(y) * static_cast<std::size_t>(grid_.x);
+            for (int x = low.x; x <= high.x; ++x) cells_[row + static_cast<std::size_t>(x)] = 1;
         }
     }
+}
 
-    std::vector<Rect> parts = JoinCells(cells, grid.x);
+std::vector<Rect> TileCover::Parts() const {
+    if (grid_.x <= 0 || grid_.y <= 0) return {};
+    std::vector<Rect> parts = JoinCells(cells_, grid_.x);
     for (Rect& part : parts) {
-        part = Rect{screen.min + part.min * kTrimPixels, screen.min + part.max * kTrimPixels}.Intersection(screen);
+        part = Rect{screen_.min + part.min * kTrimPixels, screen_.min + part.max * kTrimPixels}.Intersection(screen_);
     }
     return parts;
 }

@@ -26,8 +26,22 @@ std::vector<FigureTile> PackFigures(std::span<const Figure> figures, const View&
 
 namespace thornveil {
 
-/// The parts of a tile that the finishing shader draws anything on: rectangles of screen pixels, which do not overlap,
-/// round the triangles of the figure's `shapes`. The rest of the tile is clear.
-std::vector<Rect> ShownParts(const FigureTile& tile, std::span<const FigureGeometry> shapes);
+/// The parts of a tile that the finishing shader draws anything on, round the triangles of the figure. The rest of the
+/// tile is clear.
+class TileCover {
+public:
+    explicit TileCover(const FigureTile& tile);
+
+    /// Marks the tile round the triangles of one of the figure's parts.
+    void Add(const FigureGeometry& shape);
+    /// Rectangles of screen pixels that do not overlap.
+    std::vector<Rect> Parts() const;
+
+private:
+    Rect screen_;
+    Vec2 reach_;
+    glm::ivec2 grid_;
+    std::vector<std::uint8_t> cells_;
+};
 
 }  // namespace thornveil

@@ -43,15 +43,8 @@ void FigurePass::Plan(DrawList& list) {
     tiles_.clear();
     if (list.figures.empty()) return;
     tiles_ = PackFigures(list.figures, list.WorldView(), Atlas()->Size());
-    shapes_.resize(tiles_.size());
-    for (std::size_t i = 0; i < tiles_.size(); ++i) {
-        shapes_[i].resize(list.figures[i].parts.size());
-        for (std::size_t part = 0; part < shapes_[i].size(); ++part) {
-            shapes_[i][part].Build(list.figures[i].parts[part], list.WorldView());
-        }
-    }
     // Of figures at one depth the oldest ends up in front: a fighter before his afterimages.
-    for (std::size_t i = tiles_.size(); i-- > 0;) Place(list.figures[i], tiles_[i], shapes_[i], list);
+    for (std::size_t i = tiles_.size(); i-- > 0;) Place(list.figures[i], tiles_[i], list);
 }
 
 void FigurePass::Draw(const DrawList& list) {
@@ -59,9 +52,7 @@ void FigurePass::Draw(const DrawList& list) {
     Rect used;
     for (const FigureTile& tile : tiles_) used.Include(tile.texels.Grown(kBleedTexels).max);
     Begin(used);
-    for (std::size_t i = 0; i < tiles_.size(); ++i) {
-        DrawFigure(list.figures[i], tiles_[i], shapes_[i], list.WorldView());
-    }
+    for (std::size_t i = 0; i < tiles_.size(); ++i) DrawFigure(list.figures[i], tiles_[i], list.WorldView());
     tiles_.clear();
 }
 
@@ -83,30 +74,34 @@ void FigurePass::Begin(const Rect& usedTexels) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void FigurePass::DrawFigure(const Figure& figure, const FigureTile& tile, std::span<const FigureGeometry> shapes,
-                            const View& view) {
+void FigurePass::DrawFigure(const Figure& figure, const FigureTile& tile, const View& view) {
     const float distance = view.ToScreen(figure.position).z;
     const Mat4 toTile = glm::orthoLH_NO(tile.screen.min.x, tile.screen.max.x, tile.screen.min.y, tile.screen.max.y,
                                         distance - kReachUnits, distance + kReachUnits);
     Confine(tile.texels);
-    for (std::size_t part = 0; part < shapes.size(); ++part) {
-        const Material& material = *figure.parts[part].material;
-        vertices_.Upload(shapes[part].Vertices());
-        device_.Use(*material.MeshShader(), material, nullptr, toTile);
-        device_.DrawTriangles(shapes[part].Indices());
+    for (const FigurePart& part : figure.parts) {
+        geometry_.Build(part, view);
+        vertices_.Upload(geometry_.Vertices());
+        device_.Use(*part.material->MeshShader(), *part.material, nullptr, toTile);
+        device_.DrawTriangles(geometry_.Indices());
     }
 }
 
-void FigurePass::Place(const Figure& figure, const FigureTile& tile, std::span<const FigureGeometry> shapes,
-                       DrawList& list) const {
+void FigurePass::Place(const Figure& figure, const FigureTile& tile, DrawList& list) {
     const float distance = list.WorldView().ToScreen(figure.position).z;
     const auto toTexels = [&](Vec2 pixel) {
         return tile.texels.min + (pixel - tile.screen.min) / tile.screen.Size() * tile.texels.Size();
     };
 
-    // Only the parts that show anything, as the finishing shader costs the same on clear texels.
+    // Only the parts that show anything, as the finishing shader costs the same on clear texels. The triangles are
+    // built again when the tile is drawn, which takes less memory than keeping every figure's.
+    TileCover cover(tile);
+    for (const FigurePart& part : figure.parts) {
+        geometry_.Build(part, list.WorldView());
+        cover.Add(geometry_);
+    }
     std::vector<Vertex> quads;
-    for (const Rect& part : ShownParts(tile, shapes)) {
+    for (const Rect& part : cover.Parts()) {
         const Vec2 low = toTexels(part.min), high = toTexels(part.max);
         const Rect uv{Vec2(low.x, high.y) / atlas_->Size(), Vec2(high.x, low.y) / atlas_->Size()};
         for (Vertex corner : UprightQuad(part, uv)) {

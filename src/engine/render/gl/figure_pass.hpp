@@ -26,15 +26,13 @@ public:
 
 private:
     void Begin(const Rect& usedTexels);
-    void DrawFigure(const Figure& figure, const FigureTile& tile, std::span<const FigureGeometry> shapes,
-                    const View& view);
-    void Place(const Figure& figure, const FigureTile& tile, std::span<const FigureGeometry> shapes,
-               DrawList& list) const;
+    void DrawFigure(const Figure& figure, const FigureTile& tile, const View& view);
+    void Place(const Figure& figure, const FigureTile& tile, DrawList& list);
 
     GlDevice& device_;
     GlVertices<FigureGeometry::Vertex> vertices_;
+    FigureGeometry geometry_;
     std::vector<FigureTile> tiles_;
-    std::vector<std::vector<FigureGeometry>> shapes_;  ///< Those of each part of each tile's figure.
     std::shared_ptr<const Texture> atlas_;
 };
 
