@@ -1,13 +1,21 @@
 // A drifting bank of fog, thickest low down, with a clear patch in it. Lengths are units from the layer's middle.
 
 uniform vec4 _mainSize;
-uniform sampler2D _maskTex;  // Opaque where the fog is cleared.
 uniform vec4 _maskPosition;
 uniform vec4 _maskSize;
 uniform float _maskRotate;  // Degrees.
 
 const vec2 kBillowSize = vec2(15.0, 3.2);
 const vec2 kDrift = vec2(0.014, 0.006);  // Billows a second.
+
+// The patch is the soft disc of art/camp/spot, which is cheaper to work out than to read. `offset` is in shares of the
+// picture's side from its middle; the disc's radius is 47 of its 96 pixels, and its opacity falls through these stops.
+float Cleared(vec2 offset) {
+    float r = length(offset) * (96.0 / 47.0);
+    if (r < 0.4) return mix(1.0, 0.85, r / 0.4);
+    if (r < 0.75) return mix(0.85, 0.25, (r - 0.4) / 0.35);
+    return mix(0.25, 0.0, min((r - 0.75) / 0.25, 1.0));
+}
 
 void main() {
     vec2 point = (vUv - 0.5) * vec2(1.0, -1.0) * _mainSize.xy;
@@ -17,7 +25,7 @@ void main() {
 
     float turn = radians(_maskRotate);
     vec2 inMask = (point - _maskPosition.xy) * mat2(cos(turn), sin(turn), -sin(turn), cos(turn));
-    float cleared = textureLod(_maskTex, inMask / max(_maskSize.xy, 0.001) + 0.5, 0.0).a;
+    float cleared = Cleared(inMask / max(_maskSize.xy, 0.001));
 
     result = vColor * (billow * bank * (1.0 - cleared));
 }

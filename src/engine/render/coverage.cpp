@@ -19,17 +19,16 @@ bool CellShows(const Picture& picture, int left, int top) {
     return false;
 }
 
-/// The stretches of visible cells in the row that starts at `top`.
-std::vector<Rect> RowRuns(const Picture& picture, int top) {
+/// The stretches of set cells in one row.
+std::vector<Rect> RowRuns(std::span<const std::uint8_t> row, float top) {
     std::vector<Rect> runs;
-    for (int left = 0; left < picture.width; left += kCellPixels) {
-        if (!CellShows(picture, left, top)) continue;
-        const Vec2 corner(left, top);
-        const Vec2 far = glm::min(corner + Vec2(kCellPixels), Vec2(picture.width, picture.height));
+    for (std::size_t column = 0; column < row.size(); ++column) {
+        if (row[column] == 0) continue;
+        const Vec2 corner(static_cast<float>(column), top);
         if (!runs.empty() && runs.back().max.x == corner.x) {
-            runs.back().max = far;
+            runs.back().max = corner + Vec2(1);
         } else {
-            runs.push_back({corner, far});
+            runs.push_back({corner, corner + Vec2(1)});
         }
     }
     return runs;
@@ -41,13 +40,11 @@ bool SameColumns(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-std::vector<Rect> FindVisibleAreas(const Picture& picture) {
-    if (picture.width * picture.height < kSmallestTrimmedArea) return {{Vec2(0), Vec2(picture.width, picture.height)}};
-
-    // Only whole rows are joined, so that a shader may bend a picture sideways without opening cracks.
+std::vector<Rect> JoinCells(std::span<const std::uint8_t> cells, int columns) {
+    const auto width = static_cast<std::size_t>(columns);
     std::vector<Rect> areas, band;
-    for (int top = 0; top < picture.height; top += kCellPixels) {
-        std::vector<Rect> row = RowRuns(picture, top);
+    for (std::size_t first = 0, top = 0; first + width <= cells.size(); first += width, ++top) {
+        std::vector<Rect> row = RowRuns(cells.subspan(first, width), static_cast<float>(top));
         if (std::ranges::equal(row, band, SameColumns)) {
             for (Rect& run : band) run.max.y = row.front().max.y;
         } else {
@@ -56,6 +53,20 @@ std::vector<Rect> FindVisibleAreas(const Picture& picture) {
         }
     }
     areas.insert(areas.end(), band.begin(), band.end());
+    return areas;
+}
+
+std::vector<Rect> FindVisibleAreas(const Picture& picture) {
+    const Vec2 whole(picture.width, picture.height);
+    if (picture.width * picture.height < kSmallestTrimmedArea) return {{Vec2(0), whole}};
+
+    const int columns = (picture.width + kCellPixels - 1) / kCellPixels;
+    std::vector<std::uint8_t> cells;
+    for (int top = 0; top < picture.height; top += kCellPixels) {
+        for (int left = 0; left < picture.width; left += kCellPixels) cells.push_back(CellShows(picture, left, top));
+    }
+    std::vector<Rect> areas = JoinCells(cells, columns);
+    for (Rect& area : areas) area = {area.min * float(kCellPixels), glm::min(area.max * float(kCellPixels), whole)};
     return areas;
 }
 

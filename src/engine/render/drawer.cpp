@@ -1,6 +1,7 @@
 #include "engine/render/drawer.hpp"
 
 #include "engine/render/camera.hpp"
+#include "engine/render/gl/backdrop_cache.hpp"
 #include "engine/render/gl/figure_pass.hpp"
 #include "engine/render/gl/quad_pass.hpp"
 #include "engine/render/graphics.hpp"
@@ -14,6 +15,7 @@ struct Drawer::Passes {
     GlDevice device;
     FigurePass figures{device};
     QuadPass quads{device};
+    BackdropCache backdrop{device};
 };
 
 Drawer::Drawer() : passes_(std::make_unique<Passes>()) {
@@ -125,14 +127,17 @@ void Drawer::Collect(const View& view) {
 }
 
 void Drawer::DrawWorld(const Texture* target, Color background) {
-    auto& [device, figures, quads] = *passes_;
+    auto& [device, figures, quads, backdrop] = *passes_;
     const std::vector<QuadLayer::Batch> batches = list_.world.Batches();
     const auto firstFigure =
         std::ranges::find_if(batches, [&](auto& batch) { return figures.IsNeededBy(batch.paint); });
+    const auto firstChanging =
+        batches.begin() + static_cast<std::ptrdiff_t>(backdrop.Keepable({batches.begin(), firstFigure}));
 
     // The backdrop goes first, so that the driver fills it in while this thread works on the figures' triangles.
-    quads.Begin(target, background);
-    quads.Draw(list_.world, {batches.begin(), firstFigure});
+    backdrop.Draw(quads, target, background, list_.world, {batches.begin(), firstChanging});
+    Lap("far_backdrop");
+    quads.Draw(list_.world, {firstChanging, firstFigure});
     Lap("backdrop");
     figures.Draw(list_);
     Lap("figures");

@@ -21,8 +21,8 @@ struct FigurePart {
 };
 
 /// A skinned model, or the rigid meshes under one root. They are drawn together, supersampled, into a tile of their
-/// own, which the first part's material then places in the world as one quad. So edges are smooth without multisampling
-/// the whole screen, and a translucent figure shows nothing of its inside.
+/// own, which the first part's material then places in the world as one flat picture. So edges are smooth without
+/// multisampling the whole screen, and a translucent figure shows nothing of its inside.
 struct Figure {
     const Object* root = nullptr;
     Vec3 position{0};

@@ -11,6 +11,7 @@
 #include "engine/render/skinned_mesh_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/trail_renderer.hpp"
+#include "engine/render/volume.hpp"
 #include "engine/scene/resources.hpp"
 #include "support/engine_test.hpp"
 
@@ -102,6 +103,50 @@ TEST_F(Drawing, SortsByOrderThenDepthAndSharesDrawCallsOnlyWhereThatIsSafe) {
     EXPECT_THAT(At({0.7f, 0, 0}), Is(kBlue));
     EXPECT_THAT(At({-4, 0, -2}), Is(Color{0.25f, 0.75f, 0.25f}));
     EXPECT_EQ(Resources::Load<Material>("Material/Flat")->GetColor("_Color"), kWhite);
+}
+
+TEST_F(Drawing, AStillBackdropIsCopiedUntilTheCameraOrAnythingInItChanges) {
+    auto& sky = NewObject("sky").Add<SpriteRenderer>(Sprite::FromFile("art/camp/sky"));
+    sky.sprite.pixelsPerUnit = sky.sprite.PixelSize().y / 12;  // Over the whole screen.
+    AddSquare({0, 0, -1}, kRed).sortingOrder = 1;
+
+    // Each change is seen at once, and is the same when the next frames copy it.
+    const auto expectSteady = [this](const Picture& before) {
+        const Picture first = surface.Capture();
+        const int drawn = surface.DrawCalls();
+        EXPECT_NE(first.bytes, before.bytes);
+        for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(surface.Capture().bytes, first.bytes);
+        EXPECT_LT(surface.DrawCalls(), drawn);
+        return first;
+    };
+    Picture shown = expectSteady(Picture::Blank(640, 360));
+    camera.Owner().SetPosition({0.01f, 0, -47});
+    shown = expectSteady(shown);
+    sky.color = kWhite.WithAlpha(0.9f);
+    shown = expectSteady(shown);
+    sky.OwnMaterial().SetColor("_Color", kGreen);
+    shown = expectSteady(shown);
+    Graphics::Current().qualityLevel = Graphics::kPixelQuality;
+    expectSteady(shown);
+}
+
+TEST_F(Drawing, TheVignetteDarkensOnlyPastItsStartAndMostInTheCorners) {
+    const Volume& volume = NewObject("volume").Add<Volume>();
+    const Picture picture = surface.Capture();
+    const Vec2 half = Vec2(picture.width, picture.height) * 0.5f;
+    const float clear = picture.At(picture.width / 2, picture.height / 2).b;
+    float darkest = 1;
+    for (int y = 0; y < picture.height; y += 7) {
+        for (int x = 0; x < picture.width; x += 7) {
+            const float reach = glm::length((Vec2(x, y) + 0.5f - half) / half);
+            const float shade = picture.At(x, y).b;
+            darkest = std::min(darkest, shade);
+            if (reach < volume.vignetteStart - 0.01f) ASSERT_EQ(shade, clear) << x << " " << y;
+            if (reach > volume.vignetteStart + 0.1f) ASSERT_LT(shade, clear) << x << " " << y;
+        }
+    }
+    EXPECT_FLOAT_EQ(picture.At(0, 0).b, darkest);
+    EXPECT_LT(darkest, kGrey.b * 0.6f);
 }
 
 TEST_F(Drawing, ACameraTextureHoldsTheWorldUprightAndTheOverlayIsClipped) {

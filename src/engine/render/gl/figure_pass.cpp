@@ -87,14 +87,29 @@ void FigurePass::DrawFigure(const Figure& figure, const FigureTile& tile, const 
     }
 }
 
-void FigurePass::Place(const Figure& figure, const FigureTile& tile, DrawList& list) const {
-    const Rect& texels = tile.texels;
-    const Rect uv{Vec2(texels.min.x, texels.max.y) / atlas_->Size(), Vec2(texels.max.x, texels.min.y) / atlas_->Size()};
+void FigurePass::Place(const Figure& figure, const FigureTile& tile, DrawList& list) {
     const float distance = list.WorldView().ToScreen(figure.position).z;
+    const auto toTexels = [&](Vec2 pixel) {
+        return tile.texels.min + (pixel - tile.screen.min) / tile.screen.Size() * tile.texels.Size();
+    };
 
-    auto quad = UprightQuad(tile.screen, uv);
-    for (Vertex& corner : quad) corner.position = list.WorldView().ToWorld({Vec2(corner.position), distance});
-    list.AddWorld({figure.Finish(), atlas_}, quad, figure.order, figure.position.z);
+    // Only the parts that show anything, as the finishing shader costs the same on clear texels. The triangles are
+    // built again when the tile is drawn, which takes less memory than keeping every figure's.
+    TileCover cover(tile);
+    for (const FigurePart& part : figure.parts) {
+        geometry_.Build(part, list.WorldView());
+        cover.Add(geometry_);
+    }
+    std::vector<Vertex> quads;
+    for (const Rect& part : cover.Parts()) {
+        const Vec2 low = toTexels(part.min), high = toTexels(part.max);
+        const Rect uv{Vec2(low.x, high.y) / atlas_->Size(), Vec2(high.x, low.y) / atlas_->Size()};
+        for (Vertex corner : UprightQuad(part, uv)) {
+            corner.position = list.WorldView().ToWorld({Vec2(corner.position), distance});
+            quads.push_back(corner);
+        }
+    }
+    list.AddWorld({figure.Finish(), atlas_}, quads, figure.order, figure.position.z);
 }
 
 }  // namespace thornveil

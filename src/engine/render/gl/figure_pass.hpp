@@ -27,7 +27,7 @@ public:
 private:
     void Begin(const Rect& usedTexels);
     void DrawFigure(const Figure& figure, const FigureTile& tile, const View& view);
-    void Place(const Figure& figure, const FigureTile& tile, DrawList& list) const;
+    void Place(const Figure& figure, const FigureTile& tile, DrawList& list);
 
     GlDevice& device_;
     GlVertices<FigureGeometry::Vertex> vertices_;

@@ -112,10 +112,19 @@ GlTexture& GlDevice::CopyOf(const Texture& texture) {
     return Keep(texture, texture.HasFile() ? GlTexture(texture.Decode()) : GlTexture(texture));
 }
 
-void GlDevice::Use(const Shader& shader, const Material& material, const Texture* texture, const Mat4& viewProjection) {
+const GlProgram& GlDevice::ProgramOf(const Shader& shader) {
     const auto [found, linked] = programs_.try_emplace(&shader, shader);
     linkedPrograms_ |= linked;
-    const GlProgram& program = found->second;
+    return found->second;
+}
+
+bool GlDevice::ReadsFrameValues(const Shader& shader) {
+    return std::ranges::any_of(ProgramOf(shader).Uniforms(),
+                               [this](const GlProgram::Uniform& uniform) { return frameValues_.Find(uniform.name); });
+}
+
+void GlDevice::Use(const Shader& shader, const Material& material, const Texture* texture, const Mat4& viewProjection) {
+    const GlProgram& program = ProgramOf(shader);
     glUseProgram(program.Get());
 
     int unit = 0;

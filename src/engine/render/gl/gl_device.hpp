@@ -32,6 +32,8 @@ public:
 
     /// `texture` is "_MainTex"; null leaves that to the material, or white.
     void Use(const Shader& shader, const Material& material, const Texture* texture, const Mat4& viewProjection);
+    /// Whether it reads any of what changes from frame to frame: the clock or the light.
+    bool ReadsFrameValues(const Shader& shader);
     /// Triangles of the bound vertex array.
     void DrawTriangles(std::span<const std::uint32_t> indices);
 
@@ -45,6 +47,7 @@ private:
     /// Notes that this frame uses it.
     TextureCopy* Find(const Texture& texture);
     bool Has(const Texture& texture);
+    const GlProgram& ProgramOf(const Shader& shader);
     GlTexture& Keep(const Texture& texture, GlTexture copy);
     void BindSampler(GLint location, int unit, const Texture* texture);
 

@@ -13,10 +13,19 @@ QuadPass::QuadPass(GlDevice& device)
       plain_(Resources::Load<Material>("Material/Sprite")) {}
 
 void QuadPass::Begin(const Texture* target, Color background) {
-    targetSize_ = target ? target->Size() : Screen::Size();
-    corner_ = target ? glm::ivec2(0) : glm::ivec2(-Screen::WindowArea().min);
-    topRowFirst_ = target != nullptr;
-    framebuffer_ = target ? device_.CopyOf(*target).Framebuffer() : 0;
+    Start(target ? device_.CopyOf(*target).Framebuffer() : 0, target ? target->Size() : Screen::Size(),
+          target ? glm::ivec2(0) : glm::ivec2(-Screen::WindowArea().min), target != nullptr, background);
+}
+
+void QuadPass::BeginCopy(const Texture& copy, const Texture* target, Color background) {
+    Start(device_.CopyOf(copy).Framebuffer(), copy.Size(), glm::ivec2(0), target != nullptr, background);
+}
+
+void QuadPass::Start(GLuint framebuffer, Vec2 size, glm::ivec2 corner, bool topRowFirst, Color background) {
+    framebuffer_ = framebuffer;
+    targetSize_ = size;
+    corner_ = corner;
+    topRowFirst_ = topRowFirst;
     Resume();
     if (corner_ != glm::ivec2(0)) {
         // The bars beside or above and below the screen.
@@ -28,6 +37,16 @@ void QuadPass::Begin(const Texture* target, Color background) {
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
+}
+
+void QuadPass::Paste(const Texture& copy) {
+    const glm::ivec2 size(copy.Size());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, device_.CopyOf(copy).Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, size.x, size.y, corner_.x, corner_.y, corner_.x + size.x, corner_.y + size.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    Resume();
 }
 
 void QuadPass::Resume() {

@@ -14,12 +14,18 @@ public:
     /// Fills the whole of `target`, or of the screen when that is null, and draws there from now on. Around a screen
     /// that does not fill its window, the window is black.
     void Begin(const Texture* target, Color background);
+    /// Draws into `copy`, which has the size of `target`'s screen, as `Begin(target, ...)` would draw there, so that
+    /// `Paste` can put it onto that screen as it is.
+    void BeginCopy(const Texture& copy, const Texture* target, Color background);
+    /// Puts a picture drawn since `BeginCopy` onto the screen of the surface begun on last, over all of it.
+    void Paste(const Texture& copy);
     /// Goes back to that surface after something else was drawn to.
     void Resume();
     void Draw(const QuadLayer& layer) { Draw(layer, layer.Batches()); }
     void Draw(const QuadLayer& layer, std::span<const QuadLayer::Batch> batches);
 
 private:
+    void Start(GLuint framebuffer, Vec2 size, glm::ivec2 corner, bool topRowFirst, Color background);
     void Clip(const std::optional<Rect>& clip, const View& view) const;
 
     GlDevice& device_;

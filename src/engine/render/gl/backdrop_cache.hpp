@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/gl/quad_pass.hpp"
+
+namespace thornveil {
+
+/// The far backdrop as a picture. While the camera stands still and nothing in it changes, a frame copies the picture
+/// in place of blending its layers again.
+class BackdropCache {
+public:
+    explicit BackdropCache(GlDevice& device);
+
+    /// How many of the first `batches` it may keep: while each shader reads neither the clock nor the light, and each
+    /// picture comes from a file, the same batches give the same pixels.
+    std::size_t Keepable(std::span<const QuadLayer::Batch> batches);
+    /// Begins `quads` on `target` with `batches` of `layer` drawn there: copied, or blended as usual.
+    void Draw(QuadPass& quads, const Texture* target, Color background, const QuadLayer& layer,
+              std::span<const QuadLayer::Batch> batches);
+
+private:
+    /// Everything that the kept pixels depend on.
+    struct Key {
+        Mat4 viewProjection{0};
+        Vec2 size{0};
+        bool intoTexture = false;
+        Color background;
+        std::vector<Material> materials;
+        std::vector<std::shared_ptr<const Texture>> textures;
+        std::vector<std::optional<Rect>> clips;
+        std::vector<Vertex> corners;
+
+        bool operator==(const Key& other) const;
+    };
+
+    static Key KeyOf(const Texture* target, Color background, const QuadLayer& layer,
+                     std::span<const QuadLayer::Batch> batches);
+    /// Whether they cover enough of the screen for a copy to cost less than blending them.
+    static bool WorthKeeping(const QuadLayer& layer, std::span<const QuadLayer::Batch> batches);
+
+    GlDevice& device_;
+    std::shared_ptr<const Material> plain_;
+    Key last_;
+    std::shared_ptr<const Texture> picture_;
+    bool pictureHoldsLast_ = false;
+};
+
+}  // namespace thornveil
