@@ -57,7 +57,7 @@ std::vector<RaycastHit> Cast(const Ray& ray, float radius, float length, LayerMa
     };
     ForEachShape(layers, [&](HitShape& shape, const Capsule& capsule) {
         if (Touches(ray.origin, radius, capsule)) {
-            if (fromInside == FromInside::Reported) add({shape, shape.Owner(), Vec3(0), -along, 0});
+            if (fromInside == FromInside::Reported) add({RefTo(shape), RefTo(shape.Owner()), Vec3(0), -along, 0});
             return;
         }
         const float distance = EntryDistance(ray.origin, along, {capsule.from, capsule.to, capsule.radius + radius});
@@ -65,7 +65,7 @@ std::vector<RaycastHit> Cast(const Ray& ray, float radius, float length, LayerMa
 
         const Vec3 centre = ray.origin + along * distance;
         const Vec3 normal = Normalized(centre - capsule.Spine(centre));
-        add({shape, shape.Owner(), centre - normal * radius, normal, distance});
+        add({RefTo(shape), RefTo(shape.Owner()), centre - normal * radius, normal, distance});
     });
     return hits;
 }

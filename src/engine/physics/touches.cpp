@@ -26,7 +26,7 @@ void Tell(Collider* listener, const Collision& collision, bool solid, bool began
 }  // namespace
 
 bool Touches::Touch::operator==(const Touch& other) const {
-    return solid == other.solid && Involves(other.first) && Involves(other.second);
+    return solid == other.solid && Involves(other.first.Get()) && Involves(other.second.Get());
 }
 
 void Touches::Update(b2World& world, Roster<Collider>& colliders) {
@@ -65,7 +65,7 @@ void Touches::FindContacts(b2World& world) {
         if (!contact->IsTouching()) continue;
         b2WorldManifold manifold;
         contact->GetWorldManifold(&manifold);
-        Note({ColliderOf(*contact->GetFixtureA()), ColliderOf(*contact->GetFixtureB()), true,
+        Note({RefTo(ColliderOf(*contact->GetFixtureA())), RefTo(ColliderOf(*contact->GetFixtureB())), true,
               FromBox2D(manifold.points[0]), FromBox2D(manifold.normal)});
     }
 }
@@ -76,7 +76,7 @@ void Touches::FindOverlaps(Collider& trigger, Roster<Collider>& colliders) {
         if (other.carrier_.Get() == trigger.carrier_.Get() || !other.IsInPlay() || !trigger.CanMeet(other)) return;
         const Outline& outline = other.WorldOutline();
         if (std::ranges::any_of(trigger.WorldOutline(), [&](const Piece& piece) { return Overlap(piece, outline); })) {
-            Note({trigger, other});
+            Note({RefTo(trigger), RefTo(other)});
         }
     });
 }
@@ -86,8 +86,8 @@ void Touches::Note(const Touch& touch) {
 }
 
 void Touches::Announce(const Touch& touch, bool began) {
-    Tell(touch.first, {touch.second, touch.point, -touch.normal}, touch.solid, began);
-    Tell(touch.second, {touch.first, touch.point, touch.normal}, touch.solid, began);
+    Tell(touch.first.Get(), {touch.second, touch.point, -touch.normal}, touch.solid, began);
+    Tell(touch.second.Get(), {touch.first, touch.point, touch.normal}, touch.solid, began);
 }
 
 }  // namespace thornveil

@@ -17,9 +17,9 @@ float PlaneDistance(Vec3 a, Vec3 b) {
 }  // namespace
 
 void Main_Camera::Awake() {
-    _main() = this;
-    _subObject = Owner().Child(0);
-    _camera = _subObject->Get<Camera>();
+    _main() = RefTo(*this);
+    _subObject = RefTo(Owner().Child(0));
+    _camera = RefTo(_subObject->Get<Camera>());
     restPosition_ = _subObject->LocalPosition();
 }
 
@@ -28,7 +28,7 @@ void Main_Camera::Start() {
 }
 
 void Main_Camera::UpdateTarget(Object& target) {
-    _target = target;
+    _target = RefTo(target);
     StartRoutine(thread_Move, Follow());
 }
 

@@ -47,7 +47,7 @@ std::vector<Object*> Extend_C::FindWithTags(const std::vector<std::string>& tags
 }
 
 void Extend_C::Parent_set(const UiRect& Value, Object& Parent, Vec2 point, Vec2 size) {
-    const Ref<UiRect> top = Value.Owner().Root().Get<UiRect>();
+    const Ref<UiRect> top = RefTo(Value.Owner().Root().Get<UiRect>());
     top->anchoredPosition = point;
     top->sizeDelta = size;
     top->Owner().SetParent(&Parent);

@@ -21,14 +21,14 @@ public:
         if (const auto* weaponUser = attacker.Get<IWeaponUser>()) weapon_ = weaponUser->_weapon;
         // Of a sword and a shield, the armed one is the one to hold back.
         for (Weapon_A* held : attacker.GetAllInChildren<Weapon_A>()) {
-            if (held->isActive()) weapon_ = held;
+            if (held->isActive()) weapon_ = RefTo(held);
         }
         if (const auto* blade = weapon_ ? weapon_->GetDetectionObject<Weapon_A>() : nullptr) {
             detectionObject = blade->colliders->vectors_Last;
         }
-        animator = attacker.GetInChildren<Animator>();
-        rigidbady2D = attacker.GetInChildren<Body>();
-        B = attacker.Get<Collider>();
+        animator = RefTo(attacker.GetInChildren<Animator>());
+        rigidbady2D = RefTo(attacker.GetInChildren<Body>());
+        B = RefTo(attacker.Get<Collider>());
     }
 
     static Routine Run(std::unique_ptr<Window> window) { co_await window->Open(); }

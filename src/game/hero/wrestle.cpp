@@ -82,7 +82,7 @@ private:
             hero_.STRLoss(-attackData.attack, CombatModule::kHalveWait);
         } else if (won) {
             hero_.STRLoss(static_cast<float>(-hero_.MaxSTR()), CombatModule::kClearWait);
-            hero_.RoleAction(RoleActions::BreakTargetAttack, Ref(attackData.AttackerAs<CombatModule>()));
+            hero_.RoleAction(RoleActions::BreakTargetAttack, RefTo(attackData.AttackerAs<CombatModule>()));
         }
         hero_.AddForece(1, !hero_.direction_Right(), Main_Combat::AddType::Dash);
         hero_._animator->CrossFade(hero::kGuardRelease, 0.05f, Entry::Seconds(0.15f));

@@ -7,7 +7,7 @@
 namespace thornveil {
 
 FogVFX::Data_vfx::Data_vfx(Object& layer) : transform(layer) {
-    const Ref<Renderer> renderer = layer.Get<Renderer>();
+    const Ref<Renderer> renderer = RefTo(layer.Get<Renderer>());
     renderer->OwnMaterial();
     _material = renderer->SharedMaterial();
     SetSize(layer.LocalScale());
@@ -31,7 +31,7 @@ void FogVFX::Start() {
 
 Routine FogVFX::FollowHero() {
     const Vec4 outOfSight(100, 100, 0, 0);
-    const Ref<SpriteRenderer> mask = target->Get<SpriteRenderer>();
+    const Ref<SpriteRenderer> mask = RefTo(target->Get<SpriteRenderer>());
     for (const Data_vfx& layer : _vfxs) {
         layer._material->SetTexture("_maskTex", mask->sprite.texture);
         layer._material->SetVector("_maskPosition", outOfSight);

@@ -19,8 +19,8 @@ protected:
             blows.emplace(&attacker, attacker.GetStateInfo().name);
             Hero().HP = Hero().MaxHP();
         });
-        left = NewTwin(-3);
-        right = NewTwin(3);
+        left = RefTo(NewTwin(-3));
+        right = RefTo(NewTwin(3));
         pair = std::make_unique<GeminiRoot>(Hero(), 20, -20, *left, *right, [this] { ++defeats; });
         game->Frame();
     }

@@ -107,15 +107,15 @@ Routine Twins(Ref<Exhibit> exhibit) {
 }
 
 Routine TwoStrikes(Ref<Exhibit> exhibit) {
-    CombatModule& target = exhibit->Cast("Traitor", kTargetMark.x);
+    const auto target = RefTo(exhibit->Cast("Traitor", kTargetMark.x));
     Main::GetCombat().fight(true);
     exhibit->Say("The flying dash attack");
-    co_await TakeMarks(&target);
+    co_await TakeMarks(target);
     co_await FlyAndCut();
     co_await Seconds(kLookSeconds);
 
     exhibit->Say("The flash strike closes any gap along the stick");
-    co_await TakeMarks(&target);
+    co_await TakeMarks(target);
     co_await Flash();
     co_await Seconds(kLookSeconds);
 }

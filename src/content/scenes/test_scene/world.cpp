@@ -55,7 +55,7 @@ Routine Props(Ref<Exhibit> exhibit) {
 
 Routine Companion(Ref<Exhibit> exhibit) {
     Elfin& elfin = BuildCompanion(*exhibit);
-    Object* chest = Main::GetCombat().datumPosition;
+    Object* chest = Main::GetCombat().datumPosition.Get();
     LetHeroWalk();
     bool moving = false;
     const auto arrive = [&] { moving = false; };

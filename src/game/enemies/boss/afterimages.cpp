@@ -90,9 +90,10 @@ bool Enemy_Boss::StrikeAsPhantom(Phantom& P, Vec3 from, Vec3 hand) {
         if (!receiver || receiver->ignoreAttack) continue;
 
         const Vec3 point = contact.point == Vec3(0) ? from : contact.point;
-        const RayData ray{contact, hand, Extend_C::Angle(from, hand), false, true, Phantom::TagName, P.Owner()};
-        HitData_Enemy blow{
-            .attacker = this, .transform = P.Owner(), .hitData = {point, hand, ray, Phantom::TagName, 1}};
+        const RayData ray{contact, hand, Extend_C::Angle(from, hand), false, true, Phantom::TagName, RefTo(P.Owner())};
+        HitData_Enemy blow{.attacker = RefTo(*this),
+                           .transform = RefTo(P.Owner()),
+                           .hitData = {point, hand, ray, Phantom::TagName, 1}};
         blow.SetAttackDate(AttackAttributes.at(0), static_cast<float>(ATK()));
         const HitType answer = receiver->ReceiveAttack(blow);
         if (!MadeContact(answer)) continue;

@@ -56,7 +56,7 @@ GeminiRoot::GeminiRoot(Component& host, float max, float min, Enemy_Gemini& A, E
     : A(A), B(B), death(std::move(death)), A_range(BandOf(A)), B_range(BandOf(B)), host_(host) {
     Log::Info("{}", host.Owner().name);
     for (Enemy_Gemini* twin : {&A, &B}) {
-        twin->root = this;
+        twin->root = RefTo(*this);
         MovingModule& movement = twin->_mobileModules;
         movement.initialization(*twin, kIdlePointSeconds);
         movement.enabled(true);
@@ -78,7 +78,7 @@ Routine GeminiRoot::PositionJudgement() {
 
         if (Rng().Chance(kSameRolesChance)) continue;
         std::swap(A, B);
-        if (SpendDash(B)) co_await Order(*B, GiveWay(B));
+        if (SpendDash(B)) co_await Order(*B, GiveWay(*B));
     }
 }
 
@@ -96,7 +96,7 @@ Routine GeminiRoot::Support() {
     } else if (SpendDash(B)) {
         constexpr std::array moves{Outflank, Feint, Reposition};
         const int draw = Rng().Range(0, kSupportDraws);
-        if (draw < std::ssize(moves)) co_await Order(*B, moves[draw](B));
+        if (draw < std::ssize(moves)) co_await Order(*B, moves[draw](*B));
     }
     co_await NextFrame();
 }
