@@ -2,6 +2,7 @@
 
 #include "engine/scene/template.hpp"
 #include "game/enemies/twins/gemini_root.hpp"
+#include "game/enemies/twins/support_moves.hpp"
 #include "support/fight_test.hpp"
 
 namespace thornveil {
@@ -87,6 +88,21 @@ TEST_F(Twins, DisposingRemovesBothAndReportsNoDefeat) {
     game->Run(2);
     EXPECT_FALSE(left || right);
     EXPECT_EQ(defeats, 0);
+}
+
+TEST_F(Twins, ASupportMoveEndsWithItsTwinWhoeverStartedIt) {
+    pair->StopThreed();
+    // He is destroyed at a different moment each time: in his dash, or while he waits to rest after it.
+    for (int frames = 1; frames < 60; frames += 2) {
+        SCOPED_TRACE(frames);
+        const Ref<Enemy_Gemini> twin = RefTo(NewTwin(6));
+        game->Frame();
+        const RoutineHandle move = StartDetached(GiveWay(*twin));
+        for (int frame = 0; frame < frames; ++frame) game->Frame();
+        Destroy(twin->Owner());
+        game->Run(0.5f);
+        EXPECT_FALSE(move.IsRunning());
+    }
 }
 
 }  // namespace

@@ -267,10 +267,11 @@ Routine Enemy_Boss::SubRoutine(Ref<Phantom> P) {
     co_await CrossFadeWhenAllowed(Words::Dashing, 0.15f);
     co_await Seconds(0.1f);
 
-    for (Body& body = *_rigidbody2D; body.Position().y > kLandedBelow || body.Velocity().y > 0; co_await NextStep()) {
-        const Vec2 velocity = body.Velocity();
+    for (const auto body = _rigidbody2D; body->Position().y > kLandedBelow || body->Velocity().y > 0;
+         co_await NextStep()) {
+        const Vec2 velocity = body->Velocity();
         if (std::abs(velocity.x) < kLeapSpeed)
-            body.SetVelocity({velocity.x > 0 ? kLeapSpeed : -kLeapSpeed, velocity.y});
+            body->SetVelocity({velocity.x > 0 ? kLeapSpeed : -kLeapSpeed, velocity.y});
     }
     _rigidbody2D->SetVelocity({-FacingSign() * SpeedToSlide(1), _rigidbody2D->Velocity().y});
     P->_animator->CrossFade("NextClip", 0.15f);
