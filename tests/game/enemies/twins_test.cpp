@@ -2,7 +2,6 @@
 
 #include "engine/scene/template.hpp"
 #include "game/enemies/twins/gemini_root.hpp"
-#include "game/enemies/twins/support_moves.hpp"
 #include "support/fight_test.hpp"
 
 namespace thornveil {
@@ -97,7 +96,7 @@ TEST_F(Twins, ASupportMoveEndsWithItsTwinWhoeverStartedIt) {
         SCOPED_TRACE(frames);
         const Ref<Enemy_Gemini> twin = RefTo(NewTwin(6));
         game->Frame();
-        const RoutineHandle move = StartDetached(GiveWay(*twin));
+        const RoutineHandle move = StartDetached(twin->GiveWay());
         for (int frame = 0; frame < frames; ++frame) game->Frame();
         Destroy(twin->Owner());
         game->Run(0.5f);
