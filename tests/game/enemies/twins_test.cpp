@@ -97,6 +97,8 @@ TEST_F(Twins, ASupportMoveEndsWithItsTwinWhoeverStartedIt) {
         const Ref<Enemy_Gemini> twin = RefTo(NewTwin(6));
         game->Frame();
         const RoutineHandle move = StartDetached(twin->GiveWay());
+        game->Frame();
+        twin->transitionTime = 1;  // A fade in fixed time is still under way when the dash ends, so he waits to rest.
         for (int frame = 0; frame < frames; ++frame) game->Frame();
         Destroy(twin->Owner());
         game->Run(0.5f);
