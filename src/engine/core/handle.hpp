@@ -105,7 +105,10 @@ public:
     Ref(const Ref<U>& other) : pointer_(other.pointer_), life_(other.life_) {}
 
     /// Null once the object is gone.
-    T* Get() const { return life_.IsAlive() ? pointer_ : nullptr; }
+    T* Get() const {
+        // The analyser cannot see that a freed object's slot has moved on to another generation.
+        return life_.IsAlive() ? pointer_ : nullptr;  // NOLINT(clang-analyzer-cplusplus.NewDelete)
+    }
     explicit operator bool() const { return life_.IsAlive(); }
     T& operator*() const { return *operator->(); }
     T* operator->() const {
