@@ -45,7 +45,7 @@ void OpponentTest::ExpectAnswers(std::initializer_list<Blow> blows) {
         opponent._weapon->SetActive(blow.armed ? CombatModule::kFirstAttackId : 0, false);
 
         SCOPED_TRACE(&blow - blows.begin());
-        EXPECT_EQ(opponent.ReceiveAttack({.transform = Hero().Owner(), .type_Attack = blow.type, .attack = 120}),
+        EXPECT_EQ(opponent.ReceiveAttack({.transform = RefTo(Hero().Owner()), .type_Attack = blow.type, .attack = 120}),
                   blow.answer);
         EXPECT_EQ(opponent._animator->Next().name, blow.reaction);
         EXPECT_FLOAT_EQ(opponent.MaxHP() - opponent.HP, blow.damage);

@@ -43,7 +43,7 @@ SparringTest::SparringTest() {
     floor.size = {100, 2};
     floor.offset = {0, -1};
     Yard& yard = ground.Add<Yard>();
-    CurrentLevel::Main_Level() = yard;
+    CurrentLevel::Main_Level() = RefTo(yard);
     TimeScaleService::SetRoutineHost(yard);
     Physics2D::IgnoreLayerCollision(kHeroLayer, kHeroLayer);
     Physics2D::IgnoreLayerCollision(kHeroLayer, kEnemyLayer);
@@ -52,7 +52,7 @@ SparringTest::SparringTest() {
 Dummy& SparringTest::NewDummy(float x) {
     const auto build = [](Object& root) {
         Dummy& dummy = root.Add<Dummy>();
-        dummy._weapon = RigFighter(dummy, "hero").weapon;
+        dummy._weapon = RefTo(RigFighter(dummy, "hero").weapon);
     };
     Dummy& dummy = *Instantiate(Template{"Dummy", build}).Get<Dummy>();
     dummy.position({x, 0, 0});

@@ -21,7 +21,7 @@ const UI_SkillCard& Choose(const std::vector<UI_SkillCard*>& dealt, Random& whim
 }  // namespace
 
 FightOutcome PlayOut(Session& session, Bot& bot, const Referee& referee) {
-    const Ref<ZavAI::ComBatAI_A> opponent = Session::Opponent();
+    const Ref<ZavAI::ComBatAI_A> opponent = RefTo(Session::Opponent());
     const int stalls = referee.stalls;
     FightOutcome outcome;
     while (!opponent->isDeath && !Session::Hero().isDeath && referee.stalls == stalls) {

@@ -51,7 +51,7 @@ Rect BodyOnScreen(const CombatModule& fighter) {
 ControlsWatch::ControlsWatch(Session& session) : watching_(session.framePlayed.Subscribe([this] { Watch(); })) {}
 
 void ControlsWatch::Watch() {
-    const Main_Canvas* hud = Main_Canvas::_main();
+    const Main_Canvas* hud = Main_Canvas::_main().Get();
     const ZavAI::ComBatAI_A* opponent =
         hud && hud->_training && Session::Training().IsRunning() ? Session::Opponent() : nullptr;
     if (!opponent || !opponent->HasStarted() || opponent->isDeath || Session::Hero().isDeath) return;

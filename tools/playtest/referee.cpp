@@ -32,8 +32,8 @@ void Referee::Watch() {
 
     const bool inGame = Main_Canvas::_main() && Main_Canvas::_main()->_training;
     ZavAI::ComBatAI_A* opponent = inGame && Session::Training().IsRunning() ? Session::Opponent() : nullptr;
-    if (opponent != opponent_) {
-        opponent_ = opponent;
+    if (opponent != opponent_.Get()) {
+        opponent_ = RefTo(opponent);
         idleOpponent_.seconds = helplessHero_.seconds = endlessFight_.seconds = 0;
         opponentHits_.Cancel();
     }
@@ -90,7 +90,7 @@ void Referee::Try(Patience& patience, bool holds) {
         return fighter && fighter->HasStarted() ? fighter->_animator->Current().name : "-";
     };
     Log::Warning("Stall at {:.1f} s: {} (hero {}, opponent {})", Time().RealNow(), patience.complaint,
-                 state(Main::_main() ? &Session::Hero() : nullptr), state(opponent_));
+                 state(Main::_main() ? &Session::Hero() : nullptr), state(opponent_.Get()));
 }
 
 }  // namespace thornveil::playtest

@@ -57,7 +57,7 @@ public:
 
     static UI_Training& Training();
     static Main_Combat& Hero() { return Main::GetCombat(); }
-    static ZavAI::ComBatAI_A* Opponent() { return Training().target; }
+    static ZavAI::ComBatAI_A* Opponent() { return Training().target.Get(); }
 
 private:
     TempFolder temporary_;

@@ -24,7 +24,7 @@ bool ShowsOnlyWholeCharacters(const Object& canvas) {
 
 TextTrial::TextTrial() {
     AddStoryTemplates();
-    engine_.Objects().Build([this] { console_ = BuildDebugConsole(BuildHud()); });
+    engine_.Objects().Build([this] { console_ = RefTo(BuildDebugConsole(BuildHud())); });
     NewObject("A");
     NewObject("B(Clone)");
     Time().timeScale = kTimeScale;
@@ -49,9 +49,9 @@ std::string TextTrial::Try(const std::string& text) {
     const std::vector<Text_str> lines = Extend_C::TextAssetToText_str(TextAsset{text});
     int ended = 0;
     const auto count = [&ended](AutomaticDialoging& /*dialogue*/) { ++ended; };
-    std::array dialogues{AutomaticDialoging(console_, lines, 0, count),
-                         AutomaticDialoging(console_, lines, 0, count, 0, {FindObject("A")}),
-                         AutomaticDialoging(console_, lines, 0, '#', count)};
+    std::array dialogues{AutomaticDialoging(console_.Get(), lines, 0, count),
+                         AutomaticDialoging(console_.Get(), lines, 0, count, 0, {RefTo(FindObject("A"))}),
+                         AutomaticDialoging(console_.Get(), lines, 0, '#', count)};
     const auto allEnded = [&] { return ended == std::ssize(dialogues); };
 
     std::string problem;

@@ -15,7 +15,7 @@ void AddGroundShadow(CombatModule& fighter) {
     object.Add<GrassBrush>();
 
     auto& follower = object.Add<FollowObjet>();
-    follower.shadows = PlaceProp(look, object);
+    follower.shadows = RefTo(PlaceProp(look, object));
     follower.shadows->SetLocalScale({look["scale"].As<Vec2>(), 1});
     follower.layerMask = LayerMask::Of(kTerrainLayer);
     follower.initialization(fighter);

@@ -43,7 +43,7 @@ void BuildFog(const Json& layout, Object& camp) {
     Object& patch = PlaceProp(layout["patch"], camp);
     patch.SetLocalScale({layout["patch"]["scale"].As<Vec2>(), 1});
     patch.Require<SpriteRenderer>().SetEnabled(false);  // Its picture is a mask, and not to be seen.
-    fog.Add<FogVFX>().target = patch;
+    fog.Add<FogVFX>().target = RefTo(patch);
 }
 
 void BuildMoonBeam(const Json& layout, Object& camp) {

@@ -23,20 +23,20 @@ constexpr float kBallSpeed = 16;  // units a second
 
 void FinishBall(Object& root) {
     auto& ball = root.Add<BallEnergy>();
-    ball._rigidbody2D = root.Add<Body>();
+    ball._rigidbody2D = RefTo(root.Add<Body>());
     ball._rigidbody2D->gravityScale = 0;
     ball.fireForce = kBallSpeed * ball._rigidbody2D->mass;
-    ball._audioSource = root.Add<AudioSource>();
+    ball._audioSource = RefTo(root.Add<AudioSource>());
     ball.audioClips = LoadClips({"sound/buff/ball_fire", "sound/buff/ball_hit"});
-    ball._explosion = NewObject("Explosion", root);
+    ball._explosion = RefTo(NewObject("Explosion", root));
     ball._explosion->SetActive(false);
     ball._explosion->Add<ParticleSystem>(kBallBurst);
 }
 
 void FinishSign(Object& root) {
     auto& sign = root.Add<VFX_Sprite>();
-    sign._particleSystem = root.Get<ParticleSystem>();
-    sign._audioSource = root.Get<AudioSource>();
+    sign._particleSystem = RefTo(root.Get<ParticleSystem>());
+    sign._audioSource = RefTo(root.Get<AudioSource>());
 }
 
 constexpr std::array kEffects{

@@ -57,13 +57,13 @@ void LetDartFall(Dart& dart, Collider& collider, float spentGravity) {
 void BuildDart(Object& root, const Json& tuning, const AttackData& blow) {
     root.layer = kEnemyLayer;
     Dart& dart = root.Add<Dart>();
-    dart._audioSource = root.Add<AudioSource>();
+    dart._audioSource = RefTo(root.Add<AudioSource>());
     dart._attackData = blow;
     dart.audioClips = ReadClips(tuning["sounds"]);
     dart.basicsForce = tuning["speed"].As<float>();  // Its mass is 1.
     dart.vfx_hit = "Hit_Red";
     dart.vfx_Defense = "Hit_Yellow";
-    dart._rigidbody2D = root.Add<Body>();
+    dart._rigidbody2D = RefTo(root.Add<Body>());
     dart._rigidbody2D->gravityScale = tuning["gravity"].As<float>();
 
     auto& collider = root.Add<CircleCollider>();
@@ -79,9 +79,9 @@ void BuildAssassin(Object& root) {
     assassin.attackDatas = {table.at(Enemy_Assassin::kBladeReach), table.at(Enemy_Assassin::kChargeReach)};
     assassin._dart = kDartTemplate;
 
-    assassin._holdingEffect = NewObject("Charge", root).Add<ParticleSystem>("Effects/AssassinCharge");
+    assassin._holdingEffect = RefTo(NewObject("Charge", root).Add<ParticleSystem>("Effects/AssassinCharge"));
     assassin._holdingEffect->Owner().SetLocalPosition(kChargeGlowAt);
-    assassin._fireEffect = NewObject("Throw", root).Add<ParticleSystem>("Effects/DartThrow");
+    assassin._fireEffect = RefTo(NewObject("Throw", root).Add<ParticleSystem>("Effects/DartThrow"));
 
     // Loaded with him, so that his first throw does not stutter.
     Resources::Load<Model>("fighters/dart/model");

@@ -70,8 +70,8 @@ void AddLegs(Animator& animator, const AudioClipPtr& footstep) {
     Object& root = animator.Owner().Root();
     auto& legs = animator.Owner().Add<LegIK>();
     legs.mask = LayerMask::Of(kTerrainLayer);
-    legs.leftObject = NewPoint("LeftProbe", root, {-kSlopeProbeOffset, 0.5f, 0});
-    legs.rightObject = NewPoint("RightProbe", root, {kSlopeProbeOffset, 0.5f, 0});
+    legs.leftObject = RefTo(NewPoint("LeftProbe", root, {-kSlopeProbeOffset, 0.5f, 0}));
+    legs.rightObject = RefTo(NewPoint("RightProbe", root, {kSlopeProbeOffset, 0.5f, 0}));
     legs.footDistance = 0.8f;
     legs.bodyDistance = 1;
     legs.offs = 0.08f;
@@ -139,8 +139,8 @@ Weapon_A& RigWeapon(Object& mount, float length, const Json& tuning) {
     AddTrail(mount, length, tuning);
 
     auto& detection = mount.Add<Detection_Ray>();
-    detection.start = NewPoint("Hilt", mount, -tip);
-    detection.stop = NewPoint("Tip", mount, tip);
+    detection.start = RefTo(NewPoint("Hilt", mount, -tip));
+    detection.stop = RefTo(NewPoint("Tip", mount, tip));
     detection.detectionCount = static_cast<int>(std::ceil(length / kDetectionSpacing)) + 1;
 
     auto& weapon = mount.Add<Weapon_A>();

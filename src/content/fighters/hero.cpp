@@ -23,8 +23,8 @@ Execution ReadFinisher(const Json& json, ExecutionType type) {
 WindAndSword& AddBladeSounds(Main_Input& input, const Json& sounds) {
     Object& object = NewObject("WindAndSword", input.Owner());
     auto& blade = object.Add<WindAndSword>();
-    blade._Input = input;
-    blade._AudioSource = object.Add<AudioSource>();
+    blade._Input = RefTo(input);
+    blade._AudioSource = RefTo(object.Add<AudioSource>());
     blade._audioClip = ReadClips(sounds);
     return blade;
 }
@@ -43,8 +43,8 @@ Object& BuildHero() {
     auto& hub = root.Add<Main>();
     auto& combat = root.Add<Main_Combat>();
     auto& input = root.Add<Main_Input>();
-    hub.combat = combat;
-    hub.input = input;
+    hub.combat = RefTo(combat);
+    hub.input = RefTo(input);
     auto& voice = root.Add<AudioSource>();
 
     const FighterRig rig = RigFighter(combat, "hero");
@@ -55,13 +55,13 @@ Object& BuildHero() {
     combat.Executions = {ReadFinisher(rig.tuning["finishers"][0], ExecutionType::D),
                          ReadFinisher(rig.tuning["finishers"][1], ExecutionType::C)};
     AddFinisherSound(rig.animator, voice);
-    combat.datumPosition = NewObject("Datum", root);
+    combat.datumPosition = RefTo(NewObject("Datum", root));
     combat.datumPosition->SetLocalPosition(kChest);
 
-    input._animator = rig.animator;
-    input.body = rig.animator.Owner();
-    input.head = rig.animator.Bone("Head");
-    input._windAndSword = combat._windAndSword = AddBladeSounds(input, rig.tuning["bladeSounds"]);
+    input._animator = RefTo(rig.animator);
+    input.body = RefTo(rig.animator.Owner());
+    input.head = RefTo(rig.animator.Bone("Head"));
+    input._windAndSword = combat._windAndSword = RefTo(AddBladeSounds(input, rig.tuning["bladeSounds"]));
     return root;
 }
 

@@ -107,7 +107,7 @@ void AddHitShapes(Object& root, const Rig& rig) {
             end = &NewObject(std::string(part.bone) + "Reach", *start);
             end->SetLocalPosition(Vec3(joint.inverseBind * Vec4(to, 1)));
         }
-        spans.push_back({*start, *end, Thickness(flesh, from, to) * scale});
+        spans.push_back({RefTo(*start), RefTo(*end), Thickness(flesh, from, to) * scale});
     }
     root.Add<HitShape>(std::move(spans));
 }

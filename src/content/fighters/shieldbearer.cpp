@@ -18,7 +18,7 @@ Weapon_A& RigShield(Object& hand, const Json& tuning) {
 void BuildShieldbearer(Object& root) {
     auto& fighter = root.Add<ZavAI::Enemy_Sword_Shield>();
     const FighterRig rig = RigOpponent(fighter, "shield");
-    fighter._shield = RigShield(rig.animator.RequireBone("OffHand"), rig.tuning["shield"]);
+    fighter._shield = RefTo(RigShield(rig.animator.RequireBone("OffHand"), rig.tuning["shield"]));
     fighter.SpeedCurve_B_4 = rig.tuning["chargeSpeed"].As<Curve>();
     fighter.SpeedCurve_D_2 = rig.tuning["rushSpeed"].As<Curve>();
     fighter.D_UP_Dash = rig.tuning["leapImpulse"].As<Vec2>();

@@ -26,7 +26,7 @@ Template OnHisMark(const OpponentEntry& entry) {
 
 TrainingGround& BuildTrainingGround() {
     auto& ground = NewObject("TrainingGround").Add<TrainingGround>();
-    ground.cageParent = FindObject("Cages");
+    ground.cageParent = RefTo(FindObject("Cages"));
     ground.cageSprites = CageSprites();
     for (const OpponentEntry& entry : kOpponents) {
         ground.AiList.push_back(OnHisMark(entry));

@@ -56,9 +56,9 @@ void BuildCameraRig() {
     eye.Add<AudioListener>();
 
     auto& rig = object.Add<Main_Camera>();
-    rig._FVX_volume = NewObject("Volume", object).Add<Volume>();
+    rig._FVX_volume = RefTo(NewObject("Volume", object).Add<Volume>());
     rig.audioClips_BGM = LoadClips({"sound/music/camp", "sound/music/duel", "sound/music/encounter"});
-    rig._audioSource = object.Add<AudioSource>();
+    rig._audioSource = RefTo(object.Add<AudioSource>());
     rig._audioSource->clip = rig.audioClips_BGM[Main_Camera::kCampMusic];
     rig._audioSource->loop = true;
     rig._audioSource->playOnAwake = true;

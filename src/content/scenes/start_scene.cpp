@@ -33,11 +33,11 @@ void BuildNightSky(Object& parent) {
 
 /// The panel and its buttons hang on the text's frame, so they follow when that is fitted to the text.
 void BuildStatement(StartClass& start, Object& parent) {
-    start.rect = Box(parent, "Frame", At(kCentre, {0, -100}, {0, 0}));
+    start.rect = RefTo(Box(parent, "Frame", At(kCentre, {0, -100}, {0, 0})));
     Object& frame = start.rect->Owner();
     Object& panel = Panel(frame, "Panel", {kBottomLeft, kTopRight, kCentre, {0, 48}, {170, 254}});
     Heading(panel, "Your privacy");
-    start.text = Paragraph(frame, ReadStatement(), Fill(), 32);
+    start.text = RefTo(Paragraph(frame, ReadStatement(), Fill(), 32));
     start.text->lineSpacing = 1.25f;
     Brush(panel, "logo", Around(kTop, {0, 108}, {602, 258}));
 
@@ -54,12 +54,12 @@ void BuildStartScene() {
     Veil(canvas, "Dark", 1);
 
     auto& start = canvas.Add<StartClass>();
-    start.隐私声明 = Box(canvas, "隐私声明", Fill()).Owner();
+    start.隐私声明 = RefTo(Box(canvas, "隐私声明", Fill()).Owner());
     start.隐私声明->SetActive(false);
     BuildNightSky(*start.隐私声明);
     BuildStatement(start, *start.隐私声明);
 
-    start.TapADN = NewObject("TapADN");
+    start.TapADN = RefTo(NewObject("TapADN"));
     start.TapADN->SetActive(false);
     start.TapADN->Add<GameStart>();
 }

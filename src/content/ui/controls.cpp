@@ -30,12 +30,12 @@ Object& BuildJoystick(Object& panel) {
         return Brush(zone.Owner(), art, Around(kBottomLeft, {0, 0}, Vec2(size)), color).Rectangle();
     };
     auto& rocker = zone.Owner().Add<MovingRocker>();
-    rocker._rectCanvas = zone;
-    rocker._rect_Base = part("disc", 400, kClear);
-    rocker._rect_Original = part("ring", 300, kPaper);
-    rocker._rect_Target = part("disc", 116, kPaper);
+    rocker._rectCanvas = RefTo(zone);
+    rocker._rect_Base = RefTo(part("disc", 400, kClear));
+    rocker._rect_Original = RefTo(part("ring", 300, kPaper));
+    rocker._rect_Target = RefTo(part("disc", 116, kPaper));
     rocker._rect_Line =
-        Brush(rocker._rect_Original->Owner(), "line", {kCentre, kCentre, kLeft, {0, 0}, {0, 0}}).Rectangle();
+        RefTo(Brush(rocker._rect_Original->Owner(), "line", {kCentre, kCentre, kLeft, {0, 0}, {0, 0}}).Rectangle());
     rocker.lineWidth = 14;
     rocker._rect_Original->tint.a = 0.55f;
     rocker._rect_Target->tint.a = 0.8f;
@@ -60,8 +60,8 @@ Object& BuildActionButton(Object& panel, const ActionButton& button) {
 }  // namespace
 
 std::vector<Ref<Object>> BuildControls(Object& panel) {
-    std::vector<Ref<Object>> controls{BuildJoystick(panel)};
-    for (const ActionButton& button : kActionButtons) controls.emplace_back(BuildActionButton(panel, button));
+    std::vector<Ref<Object>> controls{RefTo(BuildJoystick(panel))};
+    for (const ActionButton& button : kActionButtons) controls.push_back(RefTo(BuildActionButton(panel, button)));
     return controls;
 }
 

@@ -28,7 +28,7 @@ InputField& CommandLine(Object& panel, std::string name, std::string hint, const
 Console& BuildDebugConsole(Main_Canvas& hud) {
     Object& canvas = NewScreenCanvas("Console canvas", kOverTheHud).Owner();
     auto& console = canvas.Add<Console>();
-    console.log = Veil(canvas, "Console panel");
+    console.log = RefTo(Veil(canvas, "Console panel"));
     Object& panel = Panel(*console.log, "Console", At(kCentre, {0, 0}, {kWidth + 180, 1000}));
     Heading(panel, "Console");
     RoundButton(panel, "Close console", "close", At(kTopRight, {-70, -24}, Vec2(kTouchSize)), [&console] {
@@ -39,11 +39,12 @@ Console& BuildDebugConsole(Main_Canvas& hud) {
     ScrollView& view = Scroller(panel, "Log", At(kTop, {0, -166}, {kWidth, 620}));
     view.followsEnd = true;
     console.rect = view.content;
-    console.text = Paragraph(view.content->Owner(), "", Fill(), 28, kMist);
+    console.text = RefTo(Paragraph(view.content->Owner(), "", Fill(), 28, kMist));
 
-    console.inputField = CommandLine(panel, "Command", "Access code or command",
-                                     At(kBottomLeft, {90, 76}, {kWidth - kDebugFieldWidth - 16, kTouchSize}),
-                                     [&console](const InputField& field) { console.Execute_instruction(field); });
+    console.inputField =
+        RefTo(CommandLine(panel, "Command", "Access code or command",
+                          At(kBottomLeft, {90, 76}, {kWidth - kDebugFieldWidth - 16, kTouchSize}),
+                          [&console](const InputField& field) { console.Execute_instruction(field); }));
     CommandLine(panel, "Debug field", "Debug switch", At(kBottomRight, {-90, 76}, {kDebugFieldWidth, kTouchSize}),
                 [&hud](const InputField& field) { hud.Console(*field.label); });
     console.SetLog(false);

@@ -27,9 +27,9 @@ Template ChipTemplate(Color color) {
     return {"Chip", [color](Object& root) {
                 PlaceObject(root, At(kLeft, {0, 0}, {0, 0}));
                 auto& chip = root.Add<ReduceAni>();
-                chip._image_Base = root.Add<Image>(Sprite(), kClear);
-                chip._image_SubMask = chip._image_Blood = Brush(root, "bar", Fill());
-                chip._image_Sprite = Brush(root, "slash", At(kLeft, {0, 0}, {22, 0}));
+                chip._image_Base = RefTo(root.Add<Image>(Sprite(), kClear));
+                chip._image_SubMask = chip._image_Blood = RefTo(Brush(root, "bar", Fill()));
+                chip._image_Sprite = RefTo(Brush(root, "slash", At(kLeft, {0, 0}, {22, 0})));
                 chip._image_Sprite->Owner().SetLocalEuler({0, 0, -14});
                 chip.watiTime = 0.35f;
                 chip.aniTime = 0.07f;
@@ -44,9 +44,11 @@ BloodStrip& BuildHealthBar(Object& panel, const Place& place, bool up, Color col
     auto& strip = object.Add<BloodStrip>();
     strip.up = up;
     strip._reduce = ChipTemplate(chipColor);
-    strip._objcet_Base = Box(object, "Base", At(kLeft, {0, 0}, {0, 0}));
-    strip._objcet_Blood = Brush(strip._objcet_Base->Owner(), "bar", At(kLeft, {0, 0}, {0, 0}), color).Rectangle();
-    strip._objcet_Frames = {frame.Rectangle(), Box(strip._objcet_Blood->Owner(), "Cap", At(kRight, {0, 0}, {0, 0}))};
+    strip._objcet_Base = RefTo(Box(object, "Base", At(kLeft, {0, 0}, {0, 0})));
+    strip._objcet_Blood =
+        RefTo(Brush(strip._objcet_Base->Owner(), "bar", At(kLeft, {0, 0}, {0, 0}), color).Rectangle());
+    strip._objcet_Frames = {RefTo(frame.Rectangle()),
+                            RefTo(Box(strip._objcet_Blood->Owner(), "Cap", At(kRight, {0, 0}, {0, 0})))};
     frame.SetEnabled(false);
     object.SetActive(false);
     return strip;
@@ -56,9 +58,9 @@ void BuildHeroEndurance(Object& panel) {
     Object& trough = Gauge(panel, "trough", At(kTopLeft, {44, -90}, {500, 34}), kWhite, 34).Owner();
     const Place fill{kLeft, kRight, kLeft, {26, 1}, {-52, 16}};
     auto& bar = trough.Add<UI_PlayerEndurance>();
-    bar.locking = Gauge(trough, "bar", fill, kMist.WithAlpha(0.3f), 16).Owner();
-    bar.UI_STR = Gauge(trough, "bar", fill, kGold, 16);
-    bar.strength = bar.UI_STR->Owner();
+    bar.locking = RefTo(Gauge(trough, "bar", fill, kMist.WithAlpha(0.3f), 16).Owner());
+    bar.UI_STR = RefTo(Gauge(trough, "bar", fill, kGold, 16));
+    bar.strength = RefTo(bar.UI_STR->Owner());
     bar.default_ = kGold;
     bar.warning = kBlood;
 }
@@ -81,16 +83,16 @@ Main_Canvas& BuildHud() {
     auto& hud = canvas.Add<Main_Canvas>();
     hud._audioClips = LoadClips({"sound/ui/forewarning", "sound/ui/click", "sound/ui/dialogue"});
 
-    Object& combat = *(hud.parent_Combat = TurnedAway(canvas, "Combat"));
+    Object& combat = *(hud.parent_Combat = RefTo(TurnedAway(canvas, "Combat")));
     hud._bloodStrip_Player =
-        BuildHealthBar(combat, At(kTopLeft, {30, -38}, {700, kTroughHeight}), true, kPaper, kBlood);
+        RefTo(BuildHealthBar(combat, At(kTopLeft, {30, -38}, {700, kTroughHeight}), true, kPaper, kBlood));
     BuildHeroEndurance(combat);
     for (int i = 0; i < kOpponentBars; ++i) {
         const Place place = At(kBottom, {0, 4 + 46 * i}, {0, kTroughHeight});
         hud.bloodStrips.emplace_back(BuildHealthBar(combat, place, false, kRed, kPaper));
     }
 
-    hud.parent_Joystick = TurnedAway(canvas, "Controls");
+    hud.parent_Joystick = RefTo(TurnedAway(canvas, "Controls"));
     return hud;
 }
 
@@ -103,7 +105,7 @@ void AddEnduranceBarTemplate() {
         Gauge(root, "bar", At(kCentre, {0, kHeadroom}, {118, 12}), kInk.WithAlpha(0.85f), 12);
 
         auto& bar = root.Add<UI_Endurance>();
-        bar.change = Gauge(root, "bar", At(kCentre, {0, kHeadroom}, {108, 7}), kPaper, 7);
+        bar.change = RefTo(Gauge(root, "bar", At(kCentre, {0, kHeadroom}, {108, 7}), kPaper, 7));
         bar.change->Owner().SetLocalScale({0, 1, 1});
         bar.normal = kPaper;
         bar.middle = kGold;

@@ -55,8 +55,8 @@ Slider& SliderRow(Object& parent, const std::string& caption, std::string_view i
     Object& track = Brush(object, "bar", {kLeft, kRight, kCentre, {0, 0}, {-64, 16}}, kSlate).Owner();
 
     auto& slider = object.Add<Slider>();
-    slider.fill = Brush(track, "bar", Fill(), kGold).Rectangle();
-    slider.handle = Brush(track, "diamond", Around(kLeft, {0, 0}, Vec2(60)), kPaper).Rectangle();
+    slider.fill = RefTo(Brush(track, "bar", Fill(), kGold).Rectangle());
+    slider.handle = RefTo(Brush(track, "diamond", Around(kLeft, {0, 0}, Vec2(60)), kPaper).Rectangle());
     slider.SetValue(0);
     return slider;
 }
@@ -65,7 +65,7 @@ Toggle& ToggleRow(Object& parent, const std::string& caption, std::string_view i
     Object& row = Row(parent, caption, caption, icon, place);
     Object& box = Brush(row, "frame", At(kRight, {-16, 0}, Vec2(68)), kMist).Owner();
     auto& toggle = row.Add<Toggle>();
-    toggle.checkmark = Icon(box, "check", Fill(Vec2(-4)), kGold).Owner();
+    toggle.checkmark = RefTo(Icon(box, "check", Fill(Vec2(-4)), kGold).Owner());
     toggle.SetOn(false);
     return toggle;
 }
@@ -77,10 +77,11 @@ InputField& Field(Object& parent, std::string name, std::string hint, const Plac
     window.clips = true;
 
     auto& field = object.Add<InputField>();
-    field.placeholder = Label(window.Owner(), std::move(hint), Fill({4, 0}), 36, kMist.WithAlpha(0.5f), kLeft).Owner();
-    field.label = Label(window.Owner(), "", Fill({4, 0}), 36, kPaper, kLeft);
+    field.placeholder =
+        RefTo(Label(window.Owner(), std::move(hint), Fill({4, 0}), 36, kMist.WithAlpha(0.5f), kLeft).Owner());
+    field.label = RefTo(Label(window.Owner(), "", Fill({4, 0}), 36, kPaper, kLeft));
     field.label->richText = false;
-    field.caret = Box(field.label->Owner(), "Caret", At(kLeft, {0, 0}, {3, 44}));
+    field.caret = RefTo(Box(field.label->Owner(), "Caret", At(kLeft, {0, 0}, {3, 44})));
     field.caret->Owner().Add<Image>(Sprite(), kGold);
     return field;
 }
@@ -88,7 +89,7 @@ InputField& Field(Object& parent, std::string name, std::string hint, const Plac
 ScrollView& Scroller(Object& parent, std::string name, const Place& place) {
     Object& object = Box(parent, std::move(name), place).Owner();
     auto& view = object.Add<ScrollView>();
-    view.content = Box(object, "Content", {kTopLeft, kTopRight, kTop, {0, 0}, {0, 0}});
+    view.content = RefTo(Box(object, "Content", {kTopLeft, kTopRight, kTop, {0, 0}, {0, 0}}));
     return view;
 }
 

@@ -20,7 +20,7 @@ constexpr Color kPanelBottom = Color::FromHex(0x0c111b);  // where a panel's was
 void BuildSpeedButton(Object& canvas) {
     Button& button = RoundButton(canvas, "Speed", "fast", At(kTopRight, {-20, -140}, Vec2(kTouchSize)), nullptr);
     auto& speedup = button.Owner().Add<TimeSpeedup>();
-    speedup.tran = button.Owner().FindChild("icons/fast");
+    speedup.tran = RefTo(button.Owner().FindChild("icons/fast"));
     button.onClick.Subscribe(speedup, [&speedup] { speedup.PressDown(); });
 }
 
@@ -32,11 +32,11 @@ void BuildNarrationBox(Object& canvas) {
     Brush(object, "line", {kTopLeft, kTopRight, kCentre, {0, -86}, {-200, 8}}, kGold.WithAlpha(0.8f));
 
     auto& box = object.Add<IntroductionBox>();
-    box.rect = object.Get<UiRect>();
+    box.rect = RefTo(object.Get<UiRect>());
     box.size_Normal = atRest;
     box.size_Filling = {1160, 176};
-    box._text_TimeAndPlace = Label(object, "", Around(kTop, {0, -48}, {0, 0}), 38, kGold);
-    box._text_Narration = Paragraph(object, "", At(kTop, {0, -110}, {980, 0}), 34);
+    box._text_TimeAndPlace = RefTo(Label(object, "", Around(kTop, {0, -48}, {0, 0}), 38, kGold));
+    box._text_Narration = RefTo(Paragraph(object, "", At(kTop, {0, -110}, {980, 0}), 34));
     box._text_Narration->richText = false;
     Resources::Load<Material>("Material/UI/Text_Noise");
 }
@@ -48,10 +48,10 @@ UI_Tutorials& BuildTutorialPanel(Object& canvas) {
     object.name = "Tutorial";
     object.SetActive(false);
     auto& panel = object.Add<UI_Tutorials>();
-    panel._mainRect = rect;
-    panel._text_Main = Label(object, "", At(kCentre, {0, 20}, {0, 0}), 44);
+    panel._mainRect = RefTo(rect);
+    panel._text_Main = RefTo(Label(object, "", At(kCentre, {0, 20}, {0, 0}), 44));
     panel._text_Main->richText = false;
-    panel._text_Sub = Label(object, "", At(kCentre, {0, -30}, {0, 0}), 30, kGold);
+    panel._text_Sub = RefTo(Label(object, "", At(kCentre, {0, -30}, {0, 0}), 30, kGold));
     panel.offset = 420;
     return panel;
 }
@@ -60,8 +60,8 @@ PromptBox& BuildPromptBox(Object& canvas) {
     Object& object = Panel(canvas, "Prompt", At(kBottom, {0, 14}, {0, 210}));
     object.SetActive(false);
     auto& prompt = object.Add<PromptBox>();
-    prompt.rect = object.Get<UiRect>();
-    prompt.text = Label(object, "", Fill(), 42);
+    prompt.rect = RefTo(object.Get<UiRect>());
+    prompt.text = RefTo(Label(object, "", Fill(), 42));
     prompt.offset = 420;
 
     const Place left = At(kLeft, {62, 0}, Vec2(kTouchSize));
@@ -69,7 +69,7 @@ PromptBox& BuildPromptBox(Object& canvas) {
     Brush(object, "diamond", Around(kLeft, {122, 0}, Vec2(36)), kGold);
     Object& cancel = RoundButton(object, "No", "close", left, [&prompt] { prompt.PressDown(false); }).Owner();
     Brush(cancel, "disc", Fill(Vec2(16)), kInk).Owner().SetSiblingIndex(0);
-    prompt.取消键 = cancel;
+    prompt.取消键 = RefTo(cancel);
     Gilded(RoundButton(object, "Yes", "check", At(kRight, {-62, 0}, Vec2(kTouchSize)),
                        [&prompt] { prompt.PressDown(true); }));
     return prompt;
@@ -80,8 +80,8 @@ UI_Input& BuildInputDialog(Object& canvas) {
     object.SetActive(false);
     Object& panel = Panel(object, "Input panel", At(kCentre, {0, 130}, {0, 530}));
     auto& dialog = object.Add<UI_Input>();
-    dialog._mainRect = panel.Get<UiRect>();
-    dialog._text_Title = Heading(panel, "");
+    dialog._mainRect = RefTo(panel.Get<UiRect>());
+    dialog._text_Title = RefTo(Heading(panel, ""));
     dialog.offset = 380;
 
     InputField& field = Field(panel, "Answer", "", {kTopLeft, kTopRight, kTop, {0, -184}, {-180, kTouchSize}});
@@ -89,12 +89,13 @@ UI_Input& BuildInputDialog(Object& canvas) {
     field.onSubmit.Subscribe(dialog, [&dialog](const std::string&) {
         if (dialog._confirm->IsActive()) dialog.PressDownComfirm();
     });
-    dialog.inputField = field;
+    dialog.inputField = RefTo(field);
     dialog._text_Main = field.label;
-    dialog._text_Prompt = field.placeholder->Get<Text>();
-    dialog._confirm = Gilded(TextButton(panel, "Confirm", "check", At(kBottom, {0, 72}, {390, kTouchSize}), [&dialog] {
-                          dialog.PressDownComfirm();
-                      })).Owner();
+    dialog._text_Prompt = RefTo(field.placeholder->Get<Text>());
+    dialog._confirm =
+        RefTo(Gilded(TextButton(panel, "Confirm", "check", At(kBottom, {0, 72}, {390, kTouchSize}), [&dialog] {
+                  dialog.PressDownComfirm();
+              })).Owner());
     return dialog;
 }
 
@@ -111,9 +112,9 @@ void BuildSkillRow(Object& root) {
 void BuildPanels(Main_Canvas& hud) {
     BuildSpeedButton(hud.Owner());
     BuildNarrationBox(hud.Owner());
-    hud._tutorials = BuildTutorialPanel(hud.Owner());
-    hud._prompt = BuildPromptBox(hud.Owner());
-    hud._input = BuildInputDialog(hud.Owner());
+    hud._tutorials = RefTo(BuildTutorialPanel(hud.Owner()));
+    hud._prompt = RefTo(BuildPromptBox(hud.Owner()));
+    hud._input = RefTo(BuildInputDialog(hud.Owner()));
 }
 
 UI_SkillWindow& BuildSkillWindow(Main_Canvas& hud) {
@@ -127,7 +128,7 @@ UI_SkillWindow& BuildSkillWindow(Main_Canvas& hud) {
     });
 
     auto& window = object.Add<UI_SkillWindow>();
-    window._canvas = object.Add<Canvas>();
+    window._canvas = RefTo(object.Add<Canvas>());
     const ScrollView& list = Scroller(panel, "Skills", At(kTop, {0, -164}, {950, 620}));
     // The list goes on below its last visible line, and fades out well above the button, so that nothing seems cut.
     Brush(list.Owner(), "fade", {kBottomLeft, kBottomRight, kBottom, {0, 0}, {0, 80}}, kPanelBottom);

@@ -25,12 +25,12 @@ void BuildAdvertPlaceholder(Object& root) {
     poster.Add<Button>().onClick.Subscribe(advert, [&advert] { advert.clicked.Raise(); });
     Heading(poster, "An advert would play here");
     Object& ring = Brush(poster, "ring", At(kCentre, {0, -6}, Vec2(190)), kGold).Owner();
-    advert.countdown = Label(ring, "", Fill(), 96);
+    advert.countdown = RefTo(Label(ring, "", Fill(), 96));
     Label(poster, "This is a placeholder. Nothing is fetched or sent.", At(kBottom, {0, 104}, {0, 0}), 34, kMist);
 
     const Place corner = At(kTopRight, {-30, -24}, {320, kTouchSize});
-    advert.skipButton = TextButton(root, "Skip", "fast", corner, [&advert] { advert.Leave(); }).Owner();
-    advert.closeButton = TextButton(root, "Close", "close", corner, [&advert] { advert.Leave(); }).Owner();
+    advert.skipButton = RefTo(TextButton(root, "Skip", "fast", corner, [&advert] { advert.Leave(); }).Owner());
+    advert.closeButton = RefTo(TextButton(root, "Close", "close", corner, [&advert] { advert.Leave(); }).Owner());
     advert.closeButton->SetActive(false);
 }
 
@@ -42,11 +42,11 @@ void BuildToast() {
     canvas.keptAcrossScenes = true;
 
     auto& toast = canvas.Add<DrawnToast>();
-    toast.plate = Brush(canvas, "patch", At(kBottom, {0, 84}, {0, 96}), kPaper).Rectangle();
+    toast.plate = RefTo(Brush(canvas, "patch", At(kBottom, {0, 84}, {0, 96}), kPaper).Rectangle());
     toast.plate->tint.a = 0;
-    toast.label = Label(toast.plate->Owner(), "", Fill(), 38, kInk);
+    toast.label = RefTo(Label(toast.plate->Owner(), "", Fill(), 38, kInk));
     toast.label->richText = false;  // a message may name a file, and a name is no markup
-    Platform::Current().toast = toast;
+    Platform::Current().toast = RefTo(toast);
 }
 
 void AddAdvertPlaceholderTemplate() {

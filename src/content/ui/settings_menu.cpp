@@ -27,16 +27,16 @@ void BuildConsoleButton(Object& panel, GameMenu_Seting& menu, Console& console) 
 }
 
 void BuildMenuPanel(GameMenu_Seting& menu, Console& console) {
-    menu.panel_Menu = Veil(menu.Owner(), "Menu panel", 0.45f);
+    menu.panel_Menu = RefTo(Veil(menu.Owner(), "Menu panel", 0.45f));
     Object& panel = Panel(*menu.panel_Menu, "Settings", At(kCentre, {0, 0}, {980, 880}));
     Heading(panel, "Settings");
     BuildConsoleButton(panel, menu, console);
 
     constexpr float kFirstRow = 164;
-    menu.slider_Music = SliderRow(panel, "Music", "music", Row(kFirstRow, 0));
-    menu.slider_Sound = SliderRow(panel, "Sound", "sound", Row(kFirstRow, 1));
-    menu.pixelate = ToggleRow(panel, "Pixel look", "pixels", Row(kFirstRow, 2));
-    menu.fixdeRocker = ToggleRow(panel, "Fixed joystick", "stick", Row(kFirstRow, 3));
+    menu.slider_Music = RefTo(SliderRow(panel, "Music", "music", Row(kFirstRow, 0)));
+    menu.slider_Sound = RefTo(SliderRow(panel, "Sound", "sound", Row(kFirstRow, 1)));
+    menu.pixelate = RefTo(ToggleRow(panel, "Pixel look", "pixels", Row(kFirstRow, 2)));
+    menu.fixdeRocker = RefTo(ToggleRow(panel, "Fixed joystick", "stick", Row(kFirstRow, 3)));
     menu.slider_Music->onValueChanged.Subscribe(menu, [&menu](float) { menu.VolumeMusic(); });
     menu.slider_Sound->onValueChanged.Subscribe(menu, [&menu](float) { menu.VolumeSound(); });
 
@@ -51,15 +51,15 @@ void BuildMenuPanel(GameMenu_Seting& menu, Console& console) {
 
 void BuildLayoutPanel(GameMenu_Seting& menu) {
     Object& panel = Panel(menu.Owner(), "Layout panel", At(kTop, {0, -16}, {940, 560}));
-    menu.panel_Adjustment = panel;
+    menu.panel_Adjustment = RefTo(panel);
     Label(panel, "Drag a control to move it. Touch it to change it here.", Around(kTop, {0, -84}, {0, 0}), 30, kMist);
 
     constexpr float kFirstRow = 116;
-    menu.slider_Size = SliderRow(panel, "Size", "size", Row(kFirstRow, 0));
+    menu.slider_Size = RefTo(SliderRow(panel, "Size", "size", Row(kFirstRow, 0)));
     menu.slider_Size->minValue = SetingData::kMinSize;
     menu.slider_Size->maxValue = SetingData::kMaxSize;
     menu.slider_Size->SetValue(1);
-    menu.slider_Alpha = SliderRow(panel, "Opacity", "opacity", Row(kFirstRow, 1));
+    menu.slider_Alpha = RefTo(SliderRow(panel, "Opacity", "opacity", Row(kFirstRow, 1)));
     menu.slider_Alpha->minValue = SetingData::kMinAlpha;
     menu.slider_Alpha->SetValue(1);
 
@@ -74,7 +74,7 @@ void BuildLayoutPanel(GameMenu_Seting& menu) {
 
 GameMenu_Seting& BuildSettingsMenu(Main_Canvas& hud) {
     auto& menu = Box(hud.Owner(), "Settings menu", Fill()).Owner().Add<GameMenu_Seting>();
-    menu.editingVeil = Veil(*hud.parent_Joystick, "Editing veil", 0.6f);
+    menu.editingVeil = RefTo(Veil(*hud.parent_Joystick, "Editing veil", 0.6f));
     menu.editingVeil->SetActive(false);
     menu.buttons = BuildControls(*hud.parent_Joystick);
 

@@ -23,12 +23,12 @@ void BuildBubble(Object& root) {
     Text& text = Paragraph(root, "", At(kTopLeft, {0.05f, kLift - 0.05f}, {540, 0}), 27, kWhite);
     text.Owner().SetLocalScale(Vec3(0.01f));
     text.richText = false;
-    root.Add<Box_Dialog>()._text = text;
+    root.Add<Box_Dialog>()._text = RefTo(text);
 }
 
 void BuildLevel(Object& root, int index) {
     auto& level = root.Add<StoryLevel>();
-    level.home = Ref<Level>(RequireObject("TrainingGround").Require<Level>());
+    level.home = RefTo(RequireObject("TrainingGround").Require<Level>());
     level.narration = Script(fmt::format("Story/Narration_{}", index));
     level.thoughts = Script(fmt::format("Story/Thoughts_{}", index));
     level.wayBack = "Back to the training ground";

@@ -18,8 +18,8 @@ void BuildModeButtons(UI_Training& training) {
         const Place place = At(kCentre, {x, 0}, {380, kTouchSize});
         return TextButton(row, caption, icon, place, [&training, endless] { training.ModeSwitch(endless); }).Owner();
     };
-    training._duelButton = add("Duel", "duel", -190, false);
-    training._endLessButton = add("Endless", "endless", 190, true);
+    training._duelButton = RefTo(add("Duel", "duel", -190, false));
+    training._endLessButton = RefTo(add("Endless", "endless", 190, true));
 }
 
 /// A bust on a pale moon, so that a dark fighter reads on ink.
@@ -41,17 +41,17 @@ void BuildOption(Object& root) {
 void BuildOpponentList(UI_Training& training) {
     UI_RoleChoices& list = training.enemy_Selectors;
     list.linkSizeDelta = {700, kOptionSize.y};
-    list.link = Box(training.Owner(), "Opponents", At(kTop, {0, -142}, list.linkSizeDelta));
-    list.root = list.link->Owner();
+    list.link = RefTo(Box(training.Owner(), "Opponents", At(kTop, {0, -142}, list.linkSizeDelta)));
+    list.root = RefTo(list.link->Owner());
     list.option = {"Option", BuildOption};
     list.root->Add<Button>().onClick.Subscribe(training, [&training] { training.SwitchingState(); });
     // Its ends stay clear of the buttons at the top right, on a screen as narrow as 4:3.
     Brush(*list.root, "stroke", Fill({-60, -30}), kInk.WithAlpha(0.9f));
 
-    list.label = Label(*list.root, "", Fill(), 54);
+    list.label = RefTo(Label(*list.root, "", Fill(), 54));
     list.label->Rectangle().anchoredPosition.x = 60;
     Object& folded = list.label->Owner();
-    list.portrait = Portrait(folded, At(kLeft, {16, 0}, Vec2(156)));
+    list.portrait = RefTo(Portrait(folded, At(kLeft, {16, 0}, Vec2(156))));
     Icon(folded, "chevron", At(kRight, {-64, 0}, Vec2(52)), kGold);
 }
 
@@ -80,7 +80,7 @@ Object& BuildCourse(Object& parent) {
 
 void BuildCountdown(UI_Training& training) {
     // Over the fighters' heads, which stand high on the screen.
-    training.countObject = Brush(training.Owner(), "bar", At(kTop, {0, -270}, {400, 14}), kGold).Rectangle();
+    training.countObject = RefTo(Brush(training.Owner(), "bar", At(kTop, {0, -270}, {400, 14}), kGold).Rectangle());
     Object& blot =
         Brush(training.countObject->Owner(), "disc", At(kCentre, {0, 140}, Vec2(220)), kInk.WithAlpha(0.85f)).Owner();
     Brush(blot, "ring", Fill(Vec2(-6)), kPaper);
@@ -91,10 +91,10 @@ void BuildResultPanel(UI_Training& training) {
     Object& panel = Veil(training.Owner(), "Result", 0.4f);
     Object& banner = Brush(panel, "stroke", At(kCentre, {0, 130}, {1360, 330}), kInk.WithAlpha(0.94f)).Owner();
     Brush(banner, "line", At(kCentre, {0, -56}, {720, 10}), kGold);
-    training.text_A = Label(banner, "", At(kCentre, {0, 32}, {0, 0}), 124);
+    training.text_A = RefTo(Label(banner, "", At(kCentre, {0, 32}, {0, 0}), 124));
     Label(banner, "Tap to go on", At(kCentre, {0, -94}, {0, 0}), 34, kMist);
 
-    training.比较面板 = panel;
+    training.比较面板 = RefTo(panel);
     training.material = Resources::Load<Material>("Material/UI/Fading")->Clone();
     for (Graphic* graphic : panel.GetAllInChildren<Graphic>()) graphic->material = training.material;
     training.时间_显示比较面板 = 0.6f;
@@ -105,11 +105,11 @@ void BuildResultPanel(UI_Training& training) {
 
 UI_Training& BuildTrainingScreen(Main_Canvas& hud, TrainingGround& ground) {
     auto& training = Box(hud.Owner(), "Training", Fill()).Owner().Add<UI_Training>();
-    hud._training = training;
+    hud._training = RefTo(training);
     BuildModeButtons(training);
     BuildOpponentList(training);
     BuildStartButtons(training);
-    ground._course = BuildCourse(training.Owner());
+    ground._course = RefTo(BuildCourse(training.Owner()));
     BuildCountdown(training);
     BuildResultPanel(training);
     training.buffChoice.spriteEffects = BuffSigns();

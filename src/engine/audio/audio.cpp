@@ -5,7 +5,7 @@
 namespace thornveil {
 
 void AudioListener::OnEnable() {
-    RunState<Audio>().listener = Owner();
+    RunState<Audio>().listener = RefTo(Owner());
 }
 
 }  // namespace thornveil

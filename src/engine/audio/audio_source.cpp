@@ -57,7 +57,7 @@ IAudioOutput::Voice AudioSource::Sound(const AudioClip& sound, bool looped) {
 
 Loudness AudioSource::HeardLoudness() const {
     const float level = Clamp01(volume);
-    const Object* listener = RunState<Audio>().listener;
+    const Object* listener = RunState<Audio>().listener.Get();
     if (!listener || spatialBlend <= 0) return {level, level};
 
     const Vec2 offset = Owner().Position() - listener->Position();

@@ -1,18 +1,42 @@
 #include "engine/core/handle.hpp"
 
+#include <algorithm>
+
 #include "engine/core/fault.hpp"
 
 namespace thornveil {
 
-Tracked::Tracked() {
-    if (Life::freeSlots_.empty()) {
-        life_.slot_ = static_cast<std::uint32_t>(Life::generations_.size());
-        Life::generations_.push_back(1);
+Lives::Lives() : serial_(++madeCount_) {
+    alive_.push_back(this);
+}
+
+Lives::~Lives() {
+    std::erase(alive_, this);
+}
+
+Lives& Lives::Current() {
+    if (alive_.empty()) throw Fault("Something tracked was made outside a world");
+    return *alive_.back();
+}
+
+Life Lives::Begin() {
+    Life life;
+    life.table_ = serial_;
+    if (freeSlots_.empty()) {
+        life.slot_ = static_cast<std::uint32_t>(generations_.size());
+        generations_.push_back(1);
     } else {
-        life_.slot_ = Life::freeSlots_.back();
-        Life::freeSlots_.pop_back();
+        life.slot_ = freeSlots_.back();
+        freeSlots_.pop_back();
     }
-    life_.generation_ = Life::generations_[life_.slot_];
+    life.generation_ = generations_[life.slot_];
+    return life;
+}
+
+void Lives::End(const Life& life) {
+    if (!IsAlive(life)) return;
+    // Past the last generation the count would come back to those that old handles hold.
+    if (++generations_[life.slot_] != 0) freeSlots_.push_back(life.slot_);
 }
 
 Tracked::~Tracked() {
@@ -20,9 +44,7 @@ Tracked::~Tracked() {
 }
 
 void Tracked::Retire() {
-    if (!life_.IsAlive()) return;
-    // A slot whose generations have run out is never handed out again.
-    if (++Life::generations_[life_.slot_] != 0) Life::freeSlots_.push_back(life_.slot_);
+    if (Lives* table = Lives::Of(life_)) table->End(life_);
 }
 
 void ThrowEmptyRef() {

@@ -9,7 +9,7 @@ namespace thornveil {
 void Collider::IgnoreCollision(Collider& other, bool ignore) {
     for (auto [self, peer] : {std::pair(this, &other), std::pair(&other, this)}) {
         std::erase_if(self->ignored_, [peer](const Ref<Collider>& entry) { return !entry || entry.Get() == peer; });
-        if (ignore) self->ignored_.emplace_back(peer);
+        if (ignore) self->ignored_.emplace_back(*peer);
     }
     Refilter();
 }
@@ -58,8 +58,8 @@ void Collider::OnDisable() {
 
 void Collider::FindBody() {
     ReleaseFixtures();
-    body_ = Owner().Get<Body>();
-    carrier_ = Owner().GetInParents<Body>();
+    body_ = RefTo(Owner().Get<Body>());
+    carrier_ = RefTo(Owner().GetInParents<Body>());
 }
 
 void Collider::BeforeStep() {

@@ -23,7 +23,7 @@ std::optional<Hit2D> Cast(const Piece& moving, Vec2 direction, float length, Lay
         for (const Piece& piece : collider.WorldOutline()) {
             const auto met = Sweep(moving, along, length, piece);
             if (met && (!nearest || met->distance < nearest->distance)) {
-                nearest = Hit2D{collider, met->point, met->normal, met->distance};
+                nearest = Hit2D{RefTo(collider), met->point, met->normal, met->distance};
             }
         }
     });

@@ -63,7 +63,7 @@ std::vector<RaycastHit> Cast(const Ray& ray, float radius, float length, LayerMa
     };
     ForEachShape(layers, [&](HitShape& shape, const std::vector<Capsule>& capsules) {
         if (Touches(ray.origin, radius, capsules)) {
-            if (fromInside == FromInside::Reported) add({shape, shape.Owner(), Vec3(0), -along, 0});
+            if (fromInside == FromInside::Reported) add({RefTo(shape), RefTo(shape.Owner()), Vec3(0), -along, 0});
             return;
         }
         // The part that it meets first.
@@ -77,7 +77,7 @@ std::vector<RaycastHit> Cast(const Ray& ray, float radius, float length, LayerMa
 
         const Vec3 centre = ray.origin + along * distance;
         const Vec3 normal = Normalized(centre - met->Spine(centre));
-        add({shape, shape.Owner(), centre - normal * radius, normal, distance});
+        add({RefTo(shape), RefTo(shape.Owner()), centre - normal * radius, normal, distance});
     });
     return hits;
 }

@@ -26,7 +26,7 @@ void Tell(Collider* listener, const Collision& collision, bool solid, bool began
 }  // namespace
 
 bool Touches::Touch::operator==(const Touch& other) const {
-    return solid == other.solid && Involves(other.first) && Involves(other.second);
+    return solid == other.solid && Involves(other.first.Get()) && Involves(other.second.Get());
 }
 
 void Touches::Update(b2World& world, Roster<Collider>& colliders) {
@@ -63,7 +63,7 @@ void Touches::FindContacts(b2World& world) {
         if (!contact->IsTouching()) continue;
         b2WorldManifold manifold;
         contact->GetWorldManifold(&manifold);
-        Note({ColliderOf(*contact->GetFixtureA()), ColliderOf(*contact->GetFixtureB()), true,
+        Note({RefTo(ColliderOf(*contact->GetFixtureA())), RefTo(ColliderOf(*contact->GetFixtureB())), true,
               FromBox2D(manifold.points[0]), FromBox2D(manifold.normal)});
     }
 }
@@ -91,7 +91,7 @@ void Touches::FindOverlaps(Roster<Collider>& colliders) {
             if (other.carrier_.Get() == trigger.carrier_.Get() || !trigger.CanMeet(other)) continue;
             const Outline& theirs = outline(placed_[j]);
             if (std::ranges::any_of(outline(placed_[i]), [&](const Piece& piece) { return Overlap(piece, theirs); })) {
-                Note({trigger, other});
+                Note({RefTo(trigger), RefTo(other)});
             }
         }
     }
@@ -102,8 +102,8 @@ void Touches::Note(const Touch& touch) {
 }
 
 void Touches::Announce(const Touch& touch, bool began) {
-    Tell(touch.first, {touch.second, touch.point, -touch.normal}, touch.solid, began);
-    Tell(touch.second, {touch.first, touch.point, touch.normal}, touch.solid, began);
+    Tell(touch.first.Get(), {touch.second, touch.point, -touch.normal}, touch.solid, began);
+    Tell(touch.second.Get(), {touch.first, touch.point, touch.normal}, touch.solid, began);
 }
 
 }  // namespace thornveil

@@ -4,6 +4,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/handle.hpp"
@@ -17,7 +18,10 @@ class Fiber;
 /// waiting costs its parent one frame, so no loop can spin. An exception is logged and ends only the routine it is in.
 ///
 /// Take parameters by value, and never write a capturing lambda as a coroutine: neither outlives the first wait.
-/// A routine that is a member of something `Tracked` is stopped when that thing is gone, whoever started it.
+/// A routine that is a member of something `Tracked`, or whose first parameter is a reference to one, belongs to it:
+/// it is stopped when that thing is gone, whoever started it. It may take nothing else tracked by reference, and no
+/// raw pointer to anything: a routine that is waiting cannot tell when those go. Either fails to compile. What two
+/// routines share is shared-owned, and whatever is tracked goes by `Ref`.
 class [[nodiscard]] Routine {
 public:
     struct promise_type;
@@ -46,6 +50,12 @@ private:
     Frame frame_;
 };
 
+/// A pointer to an object, which may dangle; pointers to functions never do.
+template <class T>
+concept IsRawPointer = std::is_pointer_v<T> && std::is_object_v<std::remove_pointer_t<T>>;
+template <class T>
+concept IsTrackedOrRole = std::derived_from<T, Tracked> || std::is_polymorphic_v<T>;
+
 struct Routine::promise_type {
     struct ReturnToParent {
         bool await_ready() const noexcept { return false; }
@@ -54,8 +64,18 @@ struct Routine::promise_type {
     };
 
     promise_type() = default;
-    template <std::derived_from<Tracked> Self, class... Rest>
-    explicit promise_type(const Self& owner, const Rest&...) : self(owner.Lifetime()) {}
+    /// Sees the parameters, with the object first for a member. A reference and a value look the same here, but
+    /// nothing tracked can be copied, and a role is only ever played by something tracked.
+    template <class First, class... Rest>
+    explicit promise_type(const First& first, const Rest&...) {
+        static_assert(!IsRawPointer<First> && (!IsRawPointer<Rest> && ...),
+                      "A routine takes no raw pointer: pass a Ref, or something shared-owned");
+        static_assert(std::derived_from<First, Tracked> || !std::is_polymorphic_v<First>,
+                      "A routine belongs to something tracked, not to a role of it: take the object itself");
+        static_assert((!IsTrackedOrRole<Rest> && ...),
+                      "A routine takes nothing tracked by reference but its owner, first: pass a Ref");
+        if constexpr (std::derived_from<First, Tracked>) self = first.Lifetime();
+    }
 
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
     std::suspend_always initial_suspend() const noexcept { return {}; }

@@ -38,7 +38,7 @@ void World::Refresh(Component& component) {
 
 void World::RunStarts() {
     while (!starting_.empty()) {
-        for (Component* component : std::exchange(starting_, {})) {
+        for (const auto& component : std::exchange(starting_, {})) {
             if (!component || !component->live_ || std::exchange(component->started_, true)) continue;
             if (component->updates_.step) stepUpdates_.Add(*component);
             if (component->updates_.frame) frameUpdates_.Add(*component);
@@ -68,15 +68,15 @@ void World::RunDestruction(double now, Scheduler& routines) {
 bool World::DismantleDue(double now, std::vector<Component*>& components) {
     std::vector<Object*> objects;
     std::erase_if(doomedObjects_, [&](const DoomedObject& doomed) {
-        if (doomed.object && doomed.when <= now) objects.push_back(doomed.object);
+        if (doomed.object && doomed.when <= now) objects.push_back(doomed.object.Get());
         return !doomed.object || doomed.when <= now;
     });
     const auto single = std::exchange(doomedComponents_, {});
 
-    for (Component* component : single) {
+    for (const auto& component : single) {
         if (!component || component->dismantled_) continue;
         component->Dismantle();
-        components.push_back(component);
+        components.push_back(component.Get());
     }
     for (Object* object : objects) Dismantle(*object);
     return !objects.empty() || !single.empty();

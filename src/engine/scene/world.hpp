@@ -23,7 +23,7 @@ public:
     void Welcome(Component& component);
     void Refresh(Component& component);
     void QueueStart(Component& component) { starting_.emplace_back(component); }
-    void Doom(Object& object, double when) { doomedObjects_.push_back({object, when}); }
+    void Doom(Object& object, double when) { doomedObjects_.push_back({Ref<Object>(object), when}); }
     void Doom(Component& component) { doomedComponents_.emplace_back(component); }
 
     void RunStarts();
@@ -44,6 +44,7 @@ private:
     static void Dismantle(Object& object);
     void Free(const std::vector<Component*>& components);
 
+    Lives lives_;  ///< First, so that it is the last to go.
     std::vector<std::unique_ptr<Object>> objects_;
     int nextInstanceId_ = 1;
     int buildDepth_ = 0;

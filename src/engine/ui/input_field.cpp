@@ -22,7 +22,7 @@ void InputField::SetValue(std::string value) {
 
 void InputField::Focus() {
     if (Focused()) Focused()->Blur();
-    Focused() = this;
+    Focused() = RefTo(*this);
     Input& input = Input::Current();
     input.typing = true;
     listening_.push_back(input.text.Subscribe([this](const TextEvent& event) { SetValue(Value() + event.text); }));

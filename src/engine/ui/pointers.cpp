@@ -12,14 +12,14 @@ namespace {
 std::vector<Ref<Component>> LiveHandlers(const Object& object) {
     std::vector<Ref<Component>> handlers;
     for (Component* component : object.GetAll<Component>()) {
-        if (component->IsLive() && dynamic_cast<IPointerHandler*>(component)) handlers.emplace_back(component);
+        if (component->IsLive() && dynamic_cast<IPointerHandler*>(component)) handlers.push_back(RefTo(*component));
     }
     return handlers;
 }
 
 template <class Call>
 void Tell(const std::vector<Ref<Component>>& handlers, Call call) {
-    for (Component* component : handlers) {
+    for (const auto& component : handlers) {
         if (component) Guarded([&] { call(dynamic_cast<IPointerHandler&>(*component)); });
     }
 }
@@ -95,10 +95,10 @@ void Pointers::Handle(const PointerEvent& event) {
 
 void Pointers::Begin(const PointerEvent& event) {
     Object* control = ControlAt(event.position);
-    const auto holdsIt = [control](const auto& entry) { return entry.second.control == control; };
+    const auto holdsIt = [control](const auto& entry) { return entry.second.control.Get() == control; };
     if (!control || std::ranges::any_of(presses_, holdsIt)) return;
 
-    const Press& press = presses_[event.id] = {control, LiveHandlers(*control), event.position};
+    const Press& press = presses_[event.id] = {RefTo(*control), LiveHandlers(*control), event.position};
     Tell(press.handlers, [&](IPointerHandler& handler) { handler.OnPointerDown({event.id, event.position}); });
 }
 

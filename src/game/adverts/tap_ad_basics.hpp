@@ -22,7 +22,7 @@ public:
 
         DisposeAdvert();
         value = CreateAdvert(*Platform::Current().adverts);
-        value->loadListener = this;
+        value->loadListener = RefTo(*this);
         value->Load();
     }
 
@@ -46,7 +46,7 @@ protected:
             Log::Error("[AD] {}", complaint);
             return End(C::Error);
         }
-        value->interactionListener = this;
+        value->interactionListener = RefTo(*this);
         value->Show();
     }
     void Report(C result) const {

@@ -61,9 +61,9 @@ HitType BallEnergy::HitTarger(const RayData& value) {
 
     const Vec3 here = Owner().Position();
     const bool startedInside = value.rayData.point == Vec3(0);
-    HitData_Enemy blow{.attacker = this,
+    HitData_Enemy blow{.attacker = RefTo(*this),
                        .offset = value.origin - here,
-                       .transform = Owner(),
+                       .transform = RefTo(Owner()),
                        .hitData = {.position_HitPoint = startedInside ? value.origin : value.rayData.point,
                                    .position_Wepon = here,
                                    .rayData = value,

@@ -22,7 +22,7 @@ void PlayerBuff::LevelUP() {
 
 void PlayerBuff::OnStart() {
     if (effectKey_) {
-        effects = Instantiate(globalVariables().effects[effectKey_]);
+        effects = RefTo(Instantiate(globalVariables().effects[effectKey_]));
         if (auto* source = effects->Get<AudioSource>()) SettingsRegistry::BindingEffectVol(*source);
     }
     listening_ = _target->Event_RoleAction.Subscribe(
@@ -39,7 +39,7 @@ void PlayerBuff::OnEnd() {
 }
 
 void PlayerBuff::After(int milliseconds, std::function<void()> step) {
-    StartDetached(Delay(this, milliseconds, std::move(step)));
+    StartDetached(Delay(RefTo(*this), milliseconds, std::move(step)));
 }
 
 Routine PlayerBuff::Delay(Ref<PlayerBuff> buff, int milliseconds, std::function<void()> step) {
@@ -78,7 +78,7 @@ std::vector<HitData_Wepon> PlayerBuff::TargetsAround(Vec3 centre, float radius) 
         auto* target = Extend_A::TryGetScriptFromTransform<IReceiveAttack>(shape->Owner());
         if (!target || !found.insert(target->id).second) continue;
         targets.push_back(
-            {target, {.position_HitPoint = shape->Owner().Position(), .position_Wepon = effects->Position()}});
+            {RefTo(target), {.position_HitPoint = shape->Owner().Position(), .position_Wepon = effects->Position()}});
     }
     return targets;
 }

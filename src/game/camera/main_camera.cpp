@@ -17,9 +17,9 @@ float PlaneDistance(Vec3 a, Vec3 b) {
 }  // namespace
 
 void Main_Camera::Awake() {
-    _main() = this;
-    _subObject = Owner().Child(0);
-    _camera = _subObject->Get<Camera>();
+    _main() = RefTo(*this);
+    _subObject = RefTo(Owner().Child(0));
+    _camera = RefTo(_subObject->Get<Camera>());
     restPosition_ = _subObject->LocalPosition();
 }
 
@@ -28,7 +28,7 @@ void Main_Camera::Start() {
 }
 
 void Main_Camera::UpdateTarget(Object& target) {
-    _target = target;
+    _target = RefTo(target);
     StartRoutine(thread_Move, Follow());
 }
 
@@ -100,7 +100,8 @@ void Main_Camera::SetColor(Color color, float time) {
 
 Routine Main_Camera::FadeBackground(Color color, float time) {
     const Vec3 goal(color.r, color.g, color.b);
-    for (Color& shown = _camera->backgroundColor; shown != color.WithAlpha(1); co_await NextFrame()) {
+    for (; _camera->backgroundColor != color.WithAlpha(1); co_await NextFrame()) {
+        Color& shown = _camera->backgroundColor;
         const Vec3 from(shown.r, shown.g, shown.b);
         const Vec3 next = time > 0 ? MoveTowards(from, goal, Time().DeltaTime() / time) : goal;
         shown = {next.r, next.g, next.b, 1};

@@ -34,7 +34,7 @@ Routine Main_Camera::FadeMusicOut(float time) {
 Routine Main_Camera::CrossFadeMusic(AudioClipPtr clip, float time) {
     const float& setting = LoadedGame::setingData().volume_Music;
     const float full = setting;
-    const Ref<AudioSource> rising = Owner().Add<AudioSource>();
+    const Ref<AudioSource> rising = RefTo(Owner().Add<AudioSource>());
     const Ref<AudioSource> fading = std::exchange(_audioSource, rising);
     SettingsRegistry::BindingMusicVol(*rising);
     SettingsRegistry::UnBindingMusicVol(*fading);

@@ -12,7 +12,7 @@ std::optional<HitData_Wepon> IAttackDetection::Admit(IReceiveAttack* target, con
         AddTag(target->id);
         return std::nullopt;
     }
-    return HitData_Wepon{target, {point, weaponPosition, data, attackTag, attributeID}};
+    return HitData_Wepon{RefTo(target), {point, weaponPosition, data, attackTag, attributeID}};
 }
 
 void IAttackDetection::Settle(const HitData_Wepon& hit, HitType answer) {

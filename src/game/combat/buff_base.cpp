@@ -13,7 +13,7 @@ void BuffBase::BindingBuff(CombatModule* target, Callback action) {
     if (disposedValue || onBinding) return;
 
     remainingTime = durationTime;
-    _target = target;
+    _target = RefTo(target);
     if (action) BuffEvent.Subscribe(*this, std::move(action));
     enable = true;
     onBinding = true;

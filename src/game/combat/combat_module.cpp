@@ -14,15 +14,15 @@ constexpr float kSideOnDegrees = 90;
 
 void CombatModule::Start() {
     id = InstanceId();
-    _rigidbody2D = Owner().Get<Body>();
-    _animator = Owner().GetInChildren<Animator>();
-    _zavSkinnedMeshRenderer = Owner().GetInChildren<ZavSkinnedMeshRenderer>();
-    _collider = Owner().Get<Collider>();
+    _rigidbody2D = RefTo(Owner().Get<Body>());
+    _animator = RefTo(Owner().GetInChildren<Animator>());
+    _zavSkinnedMeshRenderer = RefTo(Owner().GetInChildren<ZavSkinnedMeshRenderer>());
+    _collider = RefTo(Owner().Get<Collider>());
     StartMethod();
 }
 
 void CombatModule::StartMethod() {
-    _animatorEvent = _animator->Owner().Add<AnimatorEvent>();
+    _animatorEvent = RefTo(_animator->Owner().Add<AnimatorEvent>());
     Event_Animation().Subscribe(*this, [this](int value) {
         Event(value);
         if (value == kCorpseEvent) BecomeCorpse();
@@ -35,7 +35,7 @@ void CombatModule::BecomeCorpse() {
 }
 
 void CombatModule::OnDestroy() {
-    RoleAction(RoleActions::Destroy, Ref(this));
+    RoleAction(RoleActions::Destroy, RefTo(*this));
 }
 
 void CombatModule::RoleAction(RoleActions roleActions, const RoleValue& value) const {

@@ -37,7 +37,7 @@ void CombatModule::STRLoss(float value, float recoveryTime) {
 
 void CombatModule::Death() {
     isDeath = true;
-    RoleAction(RoleActions::Death, Ref(this));
+    RoleAction(RoleActions::Death, RefTo(*this));
 }
 
 void CombatModule::SetBaseAttributes(const Attributes_Characters& attributes) {

@@ -29,14 +29,14 @@ void CheckCount(const Object& weapon, std::size_t count) {
 
 void Detection_Ray::Start() {
     CheckCount(Owner(), detectionCount);
-    _detectionObject = Owner().Get<Weapon_A>();
-    fighter_ = Owner().GetInParents<CombatModule>();
+    _detectionObject = RefTo(Owner().Get<Weapon_A>());
+    fighter_ = RefTo(Owner().GetInParents<CombatModule>());
     vectors_Last.assign(detectionCount, Vec3(0));
 
     const float weapomLenghth = glm::distance(start->Position(), stop->Position());
     distacne = weapomLenghth / static_cast<float>(detectionCount);
     Object& row = NewObject("SwordCollision", Owner());
-    root_next_Detection = NewObject("预判辅助", Owner().Root());  // "Prediction aid"
+    root_next_Detection = RefTo(NewObject("预判辅助", Owner().Root()));  // "Prediction aid"
     root_next_Detection->SetPosition(start->Position());
     root_next_Detection->LookAt(stop->Position());
 
@@ -141,7 +141,8 @@ std::vector<Vec3> Detection_Ray::GetPoint(const AttackCurve& trajectory, bool ne
 void Detection_Ray::Method_1() {
     const std::vector<Object*>& children = Owner().Children();
     CheckCount(Owner(), children.size());
-    Detection.assign(children.begin(), children.end());
+    Detection.clear();
+    for (Object* child : children) Detection.emplace_back(*child);
     detectionCount = static_cast<int>(Detection.size());
     vectors_Last.resize(Detection.size(), Vec3(0));
 }

@@ -8,8 +8,8 @@
 namespace thornveil {
 
 void Foot::Start() {
-    _animator = Owner().Root().GetInChildren<Animator>();
-    _audioSource = Owner().Root().Get<AudioSource>();
+    _animator = RefTo(Owner().Root().GetInChildren<Animator>());
+    _audioSource = RefTo(Owner().Root().Get<AudioSource>());
     Owner().Require<Collider>().triggerEntered.Subscribe(*this, [this](const Collider& ground) { OnTouch(ground); });
 }
 
@@ -21,7 +21,7 @@ void Foot::OnTouch(const Collider& ground) {
     if (_audioSource) {
         _audioSource->PlayOneShot(_audioClips);
     } else {
-        _audioSource = Owner().Root().Get<AudioSource>();  // An opponent adds its own as it starts.
+        _audioSource = RefTo(Owner().Root().Get<AudioSource>());  // An opponent adds its own as it starts.
     }
 }
 

@@ -24,14 +24,14 @@ constexpr float kEdgeFadeRate = 1;
 }  // namespace
 
 void LegIK::Start() {
-    root = Owner().Parent();
-    animator = Ref<Animator>(Owner().Require<Animator>());
+    root = RefTo(Owner().Parent());
+    animator = RefTo(Owner().Require<Animator>());
     Object& armature = *animator->RequireBone("Hips").Parent();
     // The helpers' names read "right/left foot anchor" and "right/left foot follower".
-    legs_ = {Leg{Animator::Side::Right, animator->Bone("RightLowerLeg"), animator->Bone("RightFoot"),
-                 NewObject("右脚定点辅助", armature), NewObject("右脚缓冲辅助", armature)},
-             Leg{Animator::Side::Left, animator->Bone("LeftLowerLeg"), animator->Bone("LeftFoot"),
-                 NewObject("左脚定点辅助", armature), NewObject("左脚缓冲辅助", armature)}};
+    legs_ = {Leg{Animator::Side::Right, RefTo(animator->Bone("RightLowerLeg")), RefTo(animator->Bone("RightFoot")),
+                 RefTo(NewObject("右脚定点辅助", armature)), RefTo(NewObject("右脚缓冲辅助", armature))},
+             Leg{Animator::Side::Left, RefTo(animator->Bone("LeftLowerLeg")), RefTo(animator->Bone("LeftFoot")),
+                 RefTo(NewObject("左脚定点辅助", armature)), RefTo(NewObject("左脚缓冲辅助", armature))}};
     animator->footPass.Subscribe(*this, [this] { OnFootPass(); });
 }
 

@@ -19,9 +19,9 @@ constexpr float kFadePerSecond = 0.5f;
 
 void Phantom::StartMethod() {
     CombatModule::StartMethod();
-    trail_ = Ref<TrailRenderer>(Owner().RequireInChildren<TrailRenderer>());
+    trail_ = RefTo(Owner().RequireInChildren<TrailRenderer>());
     Weapon_A::DressTrail(*trail_, attackTaget);
-    for (Renderer* renderer : Owner().GetAllInChildren<Renderer>()) renderers.emplace_back(renderer);
+    for (Renderer* renderer : Owner().GetAllInChildren<Renderer>()) renderers.emplace_back(*renderer);
     _animator->SetEnabled(true);
     Disappear();
 }
@@ -105,7 +105,7 @@ void Phantom::Disappear() {
 }
 
 void Phantom::Paint(Color tint) {
-    for (Renderer* renderer : renderers) renderer->OwnMaterial().SetColor("_Color", tint);
+    for (const auto& renderer : renderers) renderer->OwnMaterial().SetColor("_Color", tint);
 }
 
 Routine Phantom::Pause(float endTim) {

@@ -28,8 +28,8 @@ void SceneObject::Awake() {
     id = indexes()++;
     if (interactiveType == InteractiveType::NoInteractive) interactiveType = TypeNamed(Owner().name);
     if (const auto* renderer = Owner().Get<SpriteRenderer>()) sprite = renderer->sprite;
-    _rigidbody = Owner().Get<Body>();
-    _collider = Ref<Collider>(Owner().Require<Collider>());
+    _rigidbody = RefTo(Owner().Get<Body>());
+    _collider = RefTo(Owner().Require<Collider>());
     _collider->collisionBegan.Subscribe(*this,
                                         [this](const Collision& hit) { collisionEvent.Raise(*this, hit, true); });
     _collider->collisionEnded.Subscribe(*this,
@@ -47,7 +47,7 @@ void SceneObject::lift(bool value) {
 void SceneObject::LgnoreCollisions(Collider& target, bool ModifyCollisions) {
     _collider->IgnoreCollision(target);
     lift(false);
-    if (ModifyCollisions) StartRoutine(DropBuffer(target));
+    if (ModifyCollisions) StartRoutine(DropBuffer(RefTo(target)));
 }
 
 Routine SceneObject::DropBuffer(Ref<Collider> target) {

@@ -19,16 +19,16 @@ constexpr Vec3 kTowardCamera{0, 0, -2};
 }  // namespace
 
 void Weapon_A::Awake() {
-    _trailFX = Owner().Get<TrailRenderer>();
-    if (!_trailFX) _trailFX = Ref<TrailRenderer>(Owner().Root().RequireInChildren<TrailRenderer>());
+    _trailFX = RefTo(Owner().Get<TrailRenderer>());
+    if (!_trailFX) _trailFX = RefTo(Owner().Root().RequireInChildren<TrailRenderer>());
     _trailFX->emitting = false;
-    colliders = Owner().Get<Detection_Ray>();
-    receive = Owner().GetInParents<IWeaponUser>();
+    colliders = RefTo(Owner().Get<Detection_Ray>());
+    receive = RefTo(Owner().GetInParents<IWeaponUser>());
 }
 
 void Weapon_A::Start() {
     layerMask = receive->_baseObjcet()->attackTaget;
-    _source = Owner().Add<AudioSource>();
+    _source = RefTo(Owner().Add<AudioSource>());
     _source->spatialBlend = kSpatialBlend;
     SettingsRegistry::BindingEffectVol(*_source);
 
@@ -75,7 +75,7 @@ void Weapon_A::SetActive(int value, bool play) {
 }
 
 HitType Weapon_A::HitTarger(const RayData& data) {
-    Object* struck = data.rayData.object;
+    Object* struck = data.rayData.object.Get();
     const auto hit = Admit(struck ? struck->Root().Get<IReceiveAttack>() : nullptr, data, Owner().Position());
     if (!hit) return HitType::空;
     if (data.warn) return Warn(*hit);

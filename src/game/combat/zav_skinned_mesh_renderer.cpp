@@ -11,10 +11,10 @@ namespace thornveil {
 
 void ZavSkinnedMeshRenderer::Start() {
     const auto restyle = [this](Renderer* renderer) {
-        if (renderer->Owner().name.find("NotModify") == std::string::npos) renderers.emplace_back(renderer);
+        if (renderer->Owner().name.find("NotModify") == std::string::npos) renderers.emplace_back(*renderer);
     };
     for (SkinnedMeshRenderer* skinned : Owner().GetAllInChildren<SkinnedMeshRenderer>()) {
-        ksinneds.emplace_back(skinned);
+        ksinneds.emplace_back(*skinned);
         restyle(skinned);
     }
     for (MeshRenderer* rigid : Owner().Root().GetAllInChildren<MeshRenderer>()) restyle(rigid);
@@ -38,14 +38,14 @@ void ZavSkinnedMeshRenderer::OnDestroy() {
 }
 
 void ZavSkinnedMeshRenderer::UpdateDisplay() {
-    for (SkinnedMeshRenderer* skinned : ksinneds) skinned->BakePose();
+    for (const auto& skinned : ksinneds) skinned->BakePose();
 }
 
 void ZavSkinnedMeshRenderer::ChangeMaterial() {
     const char* look = LoadedGame::setingData().usePixelate ? "Pixelate" : "Toon";
     const std::string& material = GlobalVariables::GetVariables().materials[look];
     if (material.empty()) return;
-    for (Renderer* renderer : renderers) renderer->SetMaterial(material);
+    for (const auto& renderer : renderers) renderer->SetMaterial(material);
 }
 
 }  // namespace thornveil

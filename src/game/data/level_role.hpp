@@ -34,7 +34,7 @@ struct CurrentLevel {
     /// The nearest place where a fighter who is set down is clear of the arena's walls.
     static Vec2 BetweenWalls(Vec2 point) {
         constexpr float kClearance = 0.25f;
-        const Ilevel* level = Main_Level();
+        const Ilevel* level = Main_Level().Get();
         if (!level) return point;
         return {std::clamp(point.x, level->startLocation().x + kClearance, level->endLocation().x - kClearance),
                 point.y};

@@ -85,13 +85,13 @@ private:
                                    original.build(copy);
                                    copy.SetActive(active);
                                }};
-        parent_ = NewObject(original.name + ": " + std::to_string(length));
+        parent_ = RefTo(NewObject(original.name + ": " + std::to_string(length)));
         for (int slot = 0; slot < length; ++slot) {
-            Object& copy = Instantiate(inState, parent_);
+            Object& copy = Instantiate(inState, parent_.Get());
             if constexpr (std::is_same_v<T, Object>) {
                 objects_.emplace_back(copy);
             } else {
-                objects_.emplace_back(copy.Get<T>());
+                objects_.push_back(RefTo(copy.Get<T>()));
             }
         }
         leased_->resize(length);

@@ -69,12 +69,12 @@ void SettingsRegistry::UnBindingRenderer(IRestyled& renderer) {
 
 void SettingsRegistry::SetVolume(Sources& list, float vol) {
     Prune(list);
-    for (AudioSource* source : list) source->volume = vol;
+    for (const auto& source : list) source->volume = vol;
 }
 
 void SettingsRegistry::ChangeMaterials() {
     Prune(zavSkinnedMeshRenderers());
-    for (IRestyled* renderer : zavSkinnedMeshRenderers()) renderer->ChangeMaterial();
+    for (const auto& renderer : zavSkinnedMeshRenderers()) renderer->ChangeMaterial();
 }
 
 void SettingsRegistry::ChangeLight() {

@@ -37,7 +37,7 @@ Routine FollowCurve(Curve curve, float duration, bool inRealTime) {
 }  // namespace
 
 void TimeScaleService::SetRoutineHost(Component& host) {
-    Control().host = host;
+    Control().host = RefTo(host);
 }
 
 float TimeScaleService::timeScale() {

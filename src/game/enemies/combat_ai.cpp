@@ -32,7 +32,7 @@ void ComBatAI<T>::StartMethod() {
     attackRange_Average = attackattributeA.averageDistance();
     attackRange_Max = attackattributeA.maxDistance;
     attackRange_Min = attackattributeA.minDistance;
-    _weapon = MainWeapon(Owner());
+    _weapon = RefTo(MainWeapon(Owner()));
     StartRoutine(UpdateBaseMethode());
 
     SetBaseAttributes(parameters.attributes);
@@ -111,7 +111,7 @@ bool ComBatAI<T>::MayAttack(const AttackEntry& attributes) const {
 
 template <class T>
 float ComBatAI<T>::TargetSlide() const {
-    const Body* body = _target()._rigidbody2D;
+    const Body* body = _target()._rigidbody2D.Get();
     return body ? Extend_C::GetDashDistance(*body, false) : 0;
 }
 

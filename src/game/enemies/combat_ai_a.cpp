@@ -30,7 +30,7 @@ void ComBatAI_A::StartMethod() {
     Event_Interrupt.Subscribe(*this, [this] { InterruptAttack(); });
     attackCurve = AttackCurveList::GetValue(_animator->ControllerName());
 
-    _audioSource = Owner().Add<AudioSource>();
+    _audioSource = RefTo(Owner().Add<AudioSource>());
     _audioSource->spatialBlend = spatialBlend;
     SettingsRegistry::BindingEffectVol(*_audioSource);
 
@@ -106,7 +106,7 @@ HitType ComBatAI_A::Strike(const HitData_Wepon& value, const HitData_Enemy& blow
 }
 
 HitData_Enemy ComBatAI_A::GetHItData(const HitData_Wepon& value) {
-    HitData_Enemy blow{.attacker = this, .transform = Owner(), .hitData = value.data_Wepon};
+    HitData_Enemy blow{.attacker = RefTo(*this), .transform = RefTo(Owner()), .hitData = value.data_Wepon};
     if (const AttackData* data = GetAttackData(value.data_Wepon.id))
         blow.SetAttackDate(*data, static_cast<float>(ATK()));
     return blow;

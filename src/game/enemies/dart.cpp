@@ -22,7 +22,7 @@ constexpr float kLiveliestBounce = 1.1f;
 Dart::Dart() {
     attackTag = "Dart";
     attributeID = kAttackId;
-    _weapon = this;
+    _weapon = RefTo(*this);
 }
 
 void Dart::Start() {
@@ -90,7 +90,8 @@ HitType Dart::HitTarger(const RayData& value) {
     const auto hit = Admit(Extend_A::TryGetScriptFromRayData<IReceiveAttack>(value.rayData), value, Owner().Position());
     if (!hit) return HitType::空;
 
-    HitData_Enemy blow{.attacker = this, .transform = Owner(), .hitData = hit->data_Wepon, .isFlight = true};
+    HitData_Enemy blow{
+        .attacker = RefTo(*this), .transform = RefTo(Owner()), .hitData = hit->data_Wepon, .isFlight = true};
     if (value.warn) {
         auto* wary = hit->target->transform().Get<IBeforehand>();
         if (wary && H_W.insert(hit->target->id).second) wary->Forewarning(blow);

@@ -156,7 +156,7 @@ HitType Main_Combat::HitObject(const HitData_Wepon& value) {
     const auto [entry, followUp] = BlowOf(hit.id);
     if (entry == 攻击属性顺序::NoAttack) return HitType::空;
 
-    HitData_Enemy blow{.attacker = this, .transform = Owner(), .hitData = hit};
+    HitData_Enemy blow{.attacker = RefTo(*this), .transform = RefTo(Owner()), .hitData = hit};
     blow.SetAttackDate(AttackAttributes.at(static_cast<std::size_t>(entry)), static_cast<float>(ATK()));
     if (entry == 攻击属性顺序::线段攻击) blow.offset = hit.position_Origina() - position();
 
@@ -184,7 +184,7 @@ HitType Main_Combat::HitObject(const HitData_Wepon& value, const HitData_Enemy& 
     } else if (result == HitType::破招) {
         Main::CurvesTime(1, true, Main::kSlowMotionCurve);
         if (shake) ShakeToward(hitPoint, 2, shakeMode::Parrying);
-        RoleAction(RoleActions::BreakTargetAttack, Ref(target.GetBaseObjcet<CombatModule>()));
+        RoleAction(RoleActions::BreakTargetAttack, RefTo(target.GetBaseObjcet<CombatModule>()));
     }
     RoleAction(RoleActions::AttackHit, AttackHitData{result, value, blow});
     return result;

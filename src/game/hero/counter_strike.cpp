@@ -51,7 +51,7 @@ void CounterStrike::Release() {
 
     ray1 = {Main_Combat::DashAttack::OriginPoint(&hero_), Vec3(hero_.Forward(), 0)};
     const auto hit = FindOpponent();
-    AI = hit ? hit->object->Root().Get<CombatModule>() : nullptr;
+    AI = RefTo(hit ? hit->object->Root().Get<CombatModule>() : nullptr);
     if (!hit || !AI || !AI->_rigidbody2D) {
         hero_.CrossFadeInFixedTime(hero::kCounterStrike, 0, true);
         hero_._weapon->SetActive(Main_Combat::破招攻击, true);

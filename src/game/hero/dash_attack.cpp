@@ -71,7 +71,7 @@ void DashAttack::Hear(RoleActions action) {
 
 void DashAttack::Strike() {
     const Object* hand = target->_animator->Bone("RightHand");
-    end = hand ? hand->Position() : OriginPoint(target);
+    end = hand ? hand->Position() : OriginPoint(target.Get());
 
     const auto hits = Physics3D::SphereCastAll({start, Normalized(end - start)}, IAttackDetection::kCastRadius,
                                                glm::distance(start, end), target->attackTaget);

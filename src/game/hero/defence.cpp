@@ -130,7 +130,7 @@ std::optional<HitType> Main_Combat::RewardPerfectGuard(const Guard& guard) {
     Main::CurvesTime(1, true, Main::kSlowMotionCurve);
     ShakeToward(value.hitData.position_HitPoint, 2, shakeMode::Parrying);
     GuardReply(guard, hero::kGuardImpact);
-    RoleAction(RoleActions::BreakTargetAttack, Ref(attacker));
+    RoleAction(RoleActions::BreakTargetAttack, RefTo(attacker));
     return HitType::规避;
 }
 

@@ -21,14 +21,14 @@ public:
         if (const auto* weaponUser = attacker.Get<IWeaponUser>()) weapon_ = weaponUser->_weapon;
         // Of a sword and a shield, the armed one is the one to hold back.
         for (Weapon_A* held : attacker.GetAllInChildren<Weapon_A>()) {
-            if (held->isActive()) weapon_ = held;
+            if (held->isActive()) weapon_ = RefTo(held);
         }
         if (const auto* blade = weapon_ ? weapon_->GetDetectionObject<Weapon_A>() : nullptr) {
             detectionObject = blade->colliders->vectors_Last;
         }
-        animator = attacker.GetInChildren<Animator>();
-        rigidbady2D = attacker.GetInChildren<Body>();
-        B = attacker.Get<Collider>();
+        animator = RefTo(attacker.GetInChildren<Animator>());
+        rigidbady2D = RefTo(attacker.GetInChildren<Body>());
+        B = RefTo(attacker.Get<Collider>());
     }
 
     static Routine Run(std::unique_ptr<Window> window) { co_await window->Open(); }
@@ -37,11 +37,11 @@ private:
     Routine Open() {
         const Vec2 v = rigidbady2D ? rigidbady2D->Velocity() : Vec2(0);
         LetAttackerMove(false);
-        if (weapon_) weapon_->AddTag(hero_.id);
+        if (weapon_) weapon_->AddTag(hero_->id);
 
-        hero_.inForewarning = true;
+        hero_->inForewarning = true;
         Hud::UIEvent(kForewarningSound);
-        hero_.STRLoss(std::trunc(static_cast<float>(hero_.MaxSTR()) * 0.25f), 1);
+        hero_->STRLoss(std::trunc(static_cast<float>(hero_->MaxSTR()) * 0.25f), 1);
         buttons_ = Main::GetInput().Event_Button.Subscribe([this](Key key, const ActionContext& context) {
             if (context.phase == ActionPhase::Started) Answer(key);
         });
@@ -63,13 +63,13 @@ private:
         buttons_.Cancel();
 
         if (K == Key::A) {
-            co_await FramesWhile([this] { return hero_.IsTag(Main::Dashing) || hero_.NextTag(Main::Dashing); });
+            co_await FramesWhile([this] { return hero_->IsTag(Main::Dashing) || hero_->NextTag(Main::Dashing); });
             PassThroughAttacker(false);
         } else if (weapon_) {
             co_await NextFrame();
             ResumeBlow();
         }
-        hero_.inForewarning = false;
+        hero_->inForewarning = false;
     }
 
     void LetAttackerMove(bool free) const {
@@ -83,7 +83,7 @@ private:
     }
 
     void PassThroughAttacker(bool pass) const {
-        if (B && hero_._collider) hero_._collider->IgnoreCollision(*B, pass);
+        if (B && hero_->_collider) hero_->_collider->IgnoreCollision(*B, pass);
     }
 
     void Answer(Key key) {
@@ -95,26 +95,26 @@ private:
     }
 
     void Parry() const {
-        hero_.AddForece(*hero_._rigidbody2D, 0.5f, !hero_.direction_Right(), Main_Combat::AddType::Defence);
-        hero_._animator->Play(hero::kStartGuard, Entry::Seconds(0.085f));
-        hero_.defenceTime = 1;
+        hero_->AddForece(*hero_->_rigidbody2D, 0.5f, !hero_->direction_Right(), Main_Combat::AddType::Defence);
+        hero_->_animator->Play(hero::kStartGuard, Entry::Seconds(0.085f));
+        hero_->defenceTime = 1;
     }
 
     void Evade() const {
-        if (!hero_.StickAtRest() || value.isFlight) {
-            hero_.FaceStick();
-            hero_.Dodge(true);
+        if (!hero_->StickAtRest() || value.isFlight) {
+            hero_->FaceStick();
+            hero_->Dodge(true);
         } else {
-            hero_.BackDodge(value.position(), std::abs(value.position().x - hero_.position().x), true);
+            hero_->BackDodge(value.position(), std::abs(value.position().x - hero_->position().x), true);
         }
         PassThroughAttacker(true);
-        hero_.STRLoss(std::trunc(static_cast<float>(hero_.MaxSTR()) / 3.5f), 1.5f);
+        hero_->STRLoss(std::trunc(static_cast<float>(hero_->MaxSTR()) / 3.5f), 1.5f);
     }
 
     /// Lets the blow land after all, sweeping over everything that it has covered since the warning.
     void ResumeBlow() {
         if (!weapon_) return;
-        weapon_->DeleteTag(hero_.id);
+        weapon_->DeleteTag(hero_->id);
         if (const auto* blade = weapon_->GetDetectionObject<Weapon_A>()) {
             blade->colliders->UpdateRya(detectionObject, false);
         } else if (auto* dart = weapon_->GetDetectionObject<IProjectile>()) {
@@ -125,7 +125,7 @@ private:
         }
     }
 
-    Main_Combat& hero_;
+    Ref<Main_Combat> hero_;
     HitData_Enemy value;
     Ref<IAttackDetection> weapon_;
     std::vector<Vec3> detectionObject;  ///< Where the blade's points were at the warning.

@@ -34,7 +34,7 @@ public:
 
     void Awake() override {
         actions_ = std::make_unique<MainInput>();
-        Current() = this;
+        Current() = RefTo(*this);
     }
 
 private:

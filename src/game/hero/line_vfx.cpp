@@ -24,7 +24,7 @@ std::shared_ptr<LineVFX> LineVFX::Make(Callback callback, Vec3 start, Vec3 end, 
 }
 
 Routine LineVFX::Flash(std::shared_ptr<LineVFX> flash, Callback callback, float wait, float width) {
-    const Ref<LineRenderer> line = NewObject("线特效").Add<LineRenderer>();  // "Line effect".
+    const Ref<LineRenderer> line = RefTo(NewObject("线特效").Add<LineRenderer>());  // "Line effect".
     line->width = width;
     line->SetMaterial("Material/Linevfx");
     if (callback) callback(Stage::Made);

@@ -7,7 +7,7 @@ namespace thornveil {
 void Main::Awake() {
     gameData() = Extend_A::GetGameData();
     Engine::Current().targetFrameRate = 60;
-    _main() = this;
+    _main() = RefTo(*this);
     SetRoutineHost(*this);
 }
 

@@ -31,10 +31,10 @@ const Vec2 kLeftProbe{-0.2f, 1.5f};
 
 void Main_Combat::Awake() {
     baseAttributes = {.ATK = 125, .DEF = 150, .MaxHP = 3588, .MaxMP = 1250, .AttackSpeed = 1, .MoveSpeed = 2.5f};
-    _rigidbody2D = Owner().Get<Body>();
-    _weapon = Owner().GetInChildren<Weapon_A>();
-    _input = Owner().Get<Main_Input>();
-    _audioSource = Owner().Get<AudioSource>();
+    _rigidbody2D = RefTo(Owner().Get<Body>());
+    _weapon = RefTo(Owner().GetInChildren<Weapon_A>());
+    _input = RefTo(Owner().Get<Main_Input>());
+    _audioSource = RefTo(Owner().Get<AudioSource>());
     Owner().Add<SceneObject>();
     Event_Interrupt.Subscribe(*this, [this] { _weapon->Disarm(); });
     UpdateCharacterAttributes();

@@ -11,10 +11,10 @@ constexpr float kCapsuleWidth = 0.4f;
 }  // namespace
 
 void Main_Input::Awake() {
-    _main() = this;
-    _combat = Owner().Get<Main_Combat>();
-    _collider = Owner().Get<Collider>();
-    capsuleCollider = Owner().Get<CapsuleCollider>();
+    _main() = RefTo(*this);
+    _combat = RefTo(Owner().Get<Main_Combat>());
+    _collider = RefTo(Owner().Get<Collider>());
+    capsuleCollider = RefTo(Owner().Get<CapsuleCollider>());
 }
 
 void Main_Input::Start() {

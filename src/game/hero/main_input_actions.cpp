@@ -37,7 +37,7 @@ MainInput::PlayerActions::PlayerActions(ActionMap& map)
 void MainInput::PlayerActions::AddCallbacks(IPlayerActions* receiver) {
     if (!receiver || receivers_.contains(receiver)) return;
     const auto bind = [&](InputAction& action, void (IPlayerActions::*hear)(const ActionContext&)) {
-        const auto handler = [listener = Ref(receiver), hear](const ActionContext& context) {
+        const auto handler = [listener = RefTo(receiver), hear](const ActionContext& context) {
             if (listener) ((*listener).*hear)(context);
         };
         Extend_C::InputAction(action, handler, receivers_[receiver]);

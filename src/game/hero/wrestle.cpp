@@ -26,8 +26,8 @@ public:
     static Routine Run(std::unique_ptr<HeroWrestle> wrestle, WrestleOffer offer) {
         WrestleLink& link = *wrestle->link;
         wrestle->Begin();
-        const RoutineHandle attacker = wrestle->hero_.StartRoutine(offer.routine(wrestle->link));
-        wrestle->hero_.RoleAction(RoleActions::StartWrestle, wrestle->link);
+        const RoutineHandle attacker = wrestle->hero_->StartRoutine(offer.routine(wrestle->link));
+        wrestle->hero_->RoleAction(RoleActions::StartWrestle, wrestle->link);
 
         // An attacker who is destroyed takes his routine with him, and nobody else would end the wrestle.
         co_await FramesWhile([&] { return link.progress && attacker.IsRunning(); });
@@ -36,60 +36,60 @@ public:
 
 private:
     void Begin() {
-        hero_._weapon->enabled(false);
-        hero_.CrossFadeInFixedTime(pose_, 0.1f, true);
+        hero_->_weapon->enabled(false);
+        hero_->CrossFadeInFixedTime(pose_, 0.1f, true);
         answers_ = {link->Update.Subscribe([this](float seconds) { Update(seconds); }),
                     link->Expend.Subscribe([this](float force) { Expend(force); }),
                     link->End.Subscribe([this](EndCode code) { End(code); })};
         link->progress = true;
-        hero_._windAndSword->Play(WindAndSword::kWrestleClip);
-        Interrupt = hero_.Event_Interrupt.Subscribe([this] { link->Finish(EndCode::StarterLose); });
-        hero_.inWrestle = true;
+        hero_->_windAndSword->Play(WindAndSword::kWrestleClip);
+        Interrupt = hero_->Event_Interrupt.Subscribe([this] { link->Finish(EndCode::StarterLose); });
+        hero_->inWrestle = true;
     }
 
     void Update(float seconds) {
-        if (!hero_.onDefense) link->Finish(EndCode::StarterCancel);
+        if (!hero_->onDefense) link->Finish(EndCode::StarterCancel);
         if (link->HasEnded()) return;
 
         // Re-entering the pose near its end, again and again, makes the blades tremble.
         updateAnimator -= seconds;
         if (updateAnimator <= 0) {
             updateAnimator = Rng().Range(0.05f, 0.1f);
-            hero_._animator->CrossFade(pose_, 0.05f, Entry::Normalised(Rng().Range(0.88f, 0.95f)));
+            hero_->_animator->CrossFade(pose_, 0.05f, Entry::Normalised(Rng().Range(0.88f, 0.95f)));
         }
-        if (link->time > kClashSoundAfter && !std::exchange(swordAudio, true)) hero_.PlayClip(hero::Sound::Flourish);
+        if (link->time > kClashSoundAfter && !std::exchange(swordAudio, true)) hero_->PlayClip(hero::Sound::Flourish);
     }
 
     void Expend(float force) const {
-        hero_.STRLoss(std::trunc(force), 1);
-        if (hero_.STR > 0 || link->HasEnded()) return;
+        hero_->STRLoss(std::trunc(force), 1);
+        if (hero_->STR > 0 || link->HasEnded()) return;
         link->Finish(EndCode::StarterLose);
-        Extend_C::AddFixedDistanceForce(*hero_._rigidbody2D, kLosersPush, !hero_.direction_Right());
-        hero_.OnThump(kLosersPush);
+        Extend_C::AddFixedDistanceForce(*hero_->_rigidbody2D, kLosersPush, !hero_->direction_Right());
+        hero_->OnThump(kLosersPush);
     }
 
     void End(EndCode code) {
         // Killed by someone else, he lets go of the key too, and must not get up again.
-        if (code != EndCode::StarterLose && !hero_.isDeath) BreakOff(code == EndCode::StarterWin);
-        hero_._weapon->enabled(true);
-        hero_._windAndSword->Stop();
+        if (code != EndCode::StarterLose && !hero_->isDeath) BreakOff(code == EndCode::StarterWin);
+        hero_->_weapon->enabled(true);
+        hero_->_windAndSword->Stop();
         Interrupt.Cancel();
-        hero_.inWrestle = false;
+        hero_->inWrestle = false;
     }
 
     void BreakOff(bool won) const {
         if (link->time < WrestleLink::Wait) {
-            hero_.STRLoss(-attackData.attack, CombatModule::kHalveWait);
+            hero_->STRLoss(-attackData.attack, CombatModule::kHalveWait);
         } else if (won) {
-            hero_.STRLoss(static_cast<float>(-hero_.MaxSTR()), CombatModule::kClearWait);
-            hero_.RoleAction(RoleActions::BreakTargetAttack, Ref(attackData.AttackerAs<CombatModule>()));
+            hero_->STRLoss(static_cast<float>(-hero_->MaxSTR()), CombatModule::kClearWait);
+            hero_->RoleAction(RoleActions::BreakTargetAttack, RefTo(attackData.AttackerAs<CombatModule>()));
         }
-        hero_.AddForece(1, !hero_.direction_Right(), Main_Combat::AddType::Dash);
-        hero_._animator->CrossFade(hero::kGuardRelease, 0.05f, Entry::Seconds(0.15f));
+        hero_->AddForece(1, !hero_->direction_Right(), Main_Combat::AddType::Dash);
+        hero_->_animator->CrossFade(hero::kGuardRelease, 0.05f, Entry::Seconds(0.15f));
     }
 
     std::shared_ptr<WrestleLink> link;
-    Main_Combat& hero_;
+    Ref<Main_Combat> hero_;
     const char* pose_;
     HitData_Enemy attackData;
     float updateAnimator = 0.15f;  ///< Seconds to the next tremble.

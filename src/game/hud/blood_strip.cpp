@@ -34,7 +34,7 @@ void BloodStrip::Initialize(CombatModule* combat, float thickness, float length)
     if (!combat) return;
     if (!Owner().IsActiveInHierarchy()) {
         // Its panel is hidden, and a hidden bar runs nothing: it binds and grows once it is shown.
-        hiddenWith_ = *combat;
+        hiddenWith_ = RefTo(*combat);
         growsWhenShown_ = true;
         return;
     }
@@ -54,7 +54,7 @@ void BloodStrip::FitFrame() {
 }
 
 void BloodStrip::Bind(CombatModule& combat) {
-    target = combat;
+    target = RefTo(combat);
     wounds_ = combat.Event_HPLoss.Subscribe([this](float value) { UpdateValue(value); });
 }
 
@@ -102,7 +102,7 @@ void BloodStrip::UpdateValue(float value) {
 void BloodStrip::OnEnable() {
     _objcet_Frames[0]->Owner().Require<Image>().SetEnabled(true);
     // The layout editor hides the bars in mid-fight; they come back alive.
-    if (CombatModule* fighter = std::exchange(hiddenWith_, nullptr)) {
+    if (CombatModule* fighter = (std::exchange(hiddenWith_, nullptr)).Get()) {
         Bind(*fighter);
         StartRoutine(std::exchange(growsWhenShown_, false) ? Grow() : Follow());
     }

@@ -113,7 +113,7 @@ void GameMenu_Seting::PressKey(ISetingButton& button) {
     Hud::PlayUiTight();
     slider_Size->SetValue(button.size());
     slider_Alpha->SetValue(button.alpha());
-    CurrentKey = button;
+    CurrentKey = RefTo(button);
 }
 
 void GameMenu_Seting::Slider_Size(float value) {

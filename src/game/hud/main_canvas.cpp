@@ -20,8 +20,8 @@ constexpr float kCombatDegreesPerSecond = 90;
 
 void Main_Canvas::Awake() {
     Hud::Awake();
-    _main() = this;
-    _audioSource = Ref<AudioSource>(Owner().Require<AudioSource>());
+    _main() = RefTo(*this);
+    _audioSource = RefTo(Owner().Require<AudioSource>());
     Owner().SetActive(false);
 }
 

@@ -26,7 +26,7 @@ void MovingRocker::ChangeSeting() {
 
 void MovingRocker::position(Vec2 value) {
     m_StartPos = WithinReach(*_rect_Base, value);
-    for (UiRect* part : {_rect_Base, _rect_Target, _rect_Original}) part->anchoredPosition = m_StartPos;
+    for (const auto& part : {_rect_Base, _rect_Target, _rect_Original}) part->anchoredPosition = m_StartPos;
 }
 
 void MovingRocker::isSetState(bool value) {
@@ -42,13 +42,13 @@ void MovingRocker::isSetState(bool value) {
 void MovingRocker::alpha(float value) {
     alpha_ = value;
     const Color color = _rect_Target->Owner().Require<Graphic>().color.WithAlpha(value);
-    for (UiRect* part : {_rect_Target, _rect_Original, _rect_Line}) part->Owner().Require<Graphic>().color = color;
+    for (const auto& part : {_rect_Target, _rect_Original, _rect_Line}) part->Owner().Require<Graphic>().color = color;
     _rect_Base->tint.a = value;
 }
 
 void MovingRocker::size(float value) {
     size_ = value;
-    for (UiRect* part : {_rect_Base, _rect_Original, _rect_Target}) part->Owner().SetLocalScale({value, value, 1});
+    for (const auto& part : {_rect_Base, _rect_Original, _rect_Target}) part->Owner().SetLocalScale({value, value, 1});
 }
 
 Vec2 MovingRocker::Locate(Vec2 pixel) const {

@@ -22,7 +22,7 @@ public:
     /// The answer's handler may ask the next question.
     void PressDown(bool b);
 
-    void OnEnable() override { _main() = this; }
+    void OnEnable() override { _main() = RefTo(*this); }
 
 private:
     static Ref<PromptBox>& _main() { return RunState<Ref<PromptBox>>(); }

@@ -30,7 +30,7 @@ Vec2 Overhang(const Object& bar) {
 
 UI_Endurance& UI_Endurance::Initialization(CombatModule& combatModule, Vec3 above) {
     Owner().SetParent(FindObject("SceneCanvas"));
-    _target = combatModule;
+    _target = RefTo(combatModule);
     offset = above;
     watching_ = combatModule.Event_RoleAction.Subscribe(
         [this](RoleActions action, const RoleValue&) { TargetDisable(action); });

@@ -36,7 +36,7 @@ void UI_SkillWindow::InstantiationValues() {
 }
 
 void UI_SkillWindow::Awake() {
-    _canvas->worldCamera = Main_Camera::_main()->Owner().GetInChildren<Camera>();
+    _canvas->worldCamera = RefTo(Main_Camera::_main()->Owner().GetInChildren<Camera>());
 }
 
 }  // namespace thornveil

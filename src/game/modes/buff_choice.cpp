@@ -23,7 +23,7 @@ Routine BuffChoice::CardSelection() {
     const auto choice = std::make_shared<Choice>(GetAvailableBuff());
     if (choice->newBuffs.empty()) co_return;
 
-    const auto select = [self = Ref(this), choice](BuffOffer offer) {
+    const auto select = [self = RefTo(*this), choice](BuffOffer offer) {
         self->BindingBuff(offer);
         choice->pause = false;
     };
@@ -59,7 +59,7 @@ void BuffChoice::BindingBuff(BuffOffer offer) const {
 }
 
 void BuffChoice::BindingBuffs(std::vector<BuffOffer> offers) {
-    StartDetached(BindInTurn(this, std::move(offers)));
+    StartDetached(BindInTurn(RefTo(*this), std::move(offers)));
 }
 
 Routine BuffChoice::BindInTurn(Ref<BuffChoice> self, std::vector<BuffOffer> offers) {
@@ -72,7 +72,7 @@ Routine BuffChoice::BindInTurn(Ref<BuffChoice> self, std::vector<BuffOffer> offe
 
 std::function<void()> BuffChoice::GetAllHandler(const std::shared_ptr<Choice>& choice) {
     if (getAllCode == GetAll::NotOffered) return {};
-    return [self = Ref(this), choice, free = getAllCode == GetAll::Free] {
+    return [self = RefTo(*this), choice, free = getAllCode == GetAll::Free] {
         CountRequest();
         if (!free) return self->GrantAllForAdvert(choice);
         self->GrantAll(*choice);
@@ -87,7 +87,7 @@ void BuffChoice::GrantAll(const Choice& choice) {
 
 void BuffChoice::GrantAllForAdvert(const std::shared_ptr<Choice>& choice) {
     using Code = AdCode_TapAd_RewardVideoAd;
-    TapAd_RewardVideoAd::Create()->Initialization([self = Ref(this), choice](Code code) {
+    TapAd_RewardVideoAd::Create()->Initialization([self = RefTo(*this), choice](Code code) {
         switch (code) {
             case Code::OnClick: TapAD_Zav::AddPoint(); break;
             case Code::TimeOver:

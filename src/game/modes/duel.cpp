@@ -25,12 +25,12 @@ void StandDown(ZavAI::ComBatAI_A& opponent) {
 }  // namespace
 
 Routine UI_Training::DuelRun() {
-    const Main_Combat& hero = Main::GetCombat();
+    const auto hero = RefTo(Main::GetCombat());
     co_await FightStart();
     co_await FramesWhile([this] { return BothStand(); });
 
     // An opponent who is gone rather than dead ends the duel with neither result.
-    if (hero.isDeath) {
+    if (hero->isDeath) {
         co_await Defeat("You Lose");
     } else if (target) {
         RecordWin();
@@ -56,22 +56,22 @@ void UI_Training::RecordWin() {
 }
 
 Routine UI_Training::FightStart() {
-    Main_Combat& hero = Main::GetCombat();
-    hero.HPLoss(kFullHeal);
+    const auto hero = RefTo(Main::GetCombat());
+    hero->HPLoss(kFullHeal);
     target->HPLoss(kFullHeal);
-    hero._rigidbody2D->SetType(BodyType::Dynamic);
-    Main_Camera::_main()->UpdateTarget(hero.Owner());
+    hero->_rigidbody2D->SetType(BodyType::Dynamic);
+    Main_Camera::_main()->UpdateTarget(hero->Owner());
     ShowChoices(false);
-    hero.fight(true);
+    hero->fight(true);
     Main_Input::control(true);
 
     co_await 倒计时(3);
 
     target->interval_ATK = 0;
     target->_mobileModules.enabled(true);
-    Main_Camera::_main()->UpdateTarget(hero.Owner());
-    Main_Canvas::_main()->InitializationBloodStrip(hero);
-    Main_Canvas::_main()->BindingbloodStrip(kOpponentBarPercent, {target});
+    Main_Camera::_main()->UpdateTarget(hero->Owner());
+    Main_Canvas::_main()->InitializationBloodStrip(*hero);
+    Main_Canvas::_main()->BindingbloodStrip(kOpponentBarPercent, {target.Get()});
 }
 
 Routine UI_Training::FightEnd() {
@@ -83,14 +83,14 @@ Routine UI_Training::FightEnd() {
 }
 
 Routine UI_Training::倒计时(float t) {
-    Text& number = countObject->Owner().RequireInChildren<Text>();
+    const auto number = RefTo(countObject->Owner().RequireInChildren<Text>());
     countObject->Owner().SetActive(true);
     int shown = static_cast<int>(t);
     for (float r = t; r > 0; co_await NextFrame()) {
         if (std::exchange(shown, static_cast<int>(r)) != static_cast<int>(r)) Hud::PlayUiTight();
         r -= kCountsPerSecond * Time().UnscaledDeltaTime();
         countObject->sizeDelta.x = r / t * kCountdownWidth;
-        number.text = std::to_string(static_cast<int>(r));
+        number->text = std::to_string(static_cast<int>(r));
     }
     Hud::PlayUiTight();
     countObject->Owner().SetActive(false);

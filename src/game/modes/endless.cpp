@@ -53,9 +53,9 @@ Routine UI_Training::EndlessRun() {
 
     int killQuantity = 0;
     std::vector<int> queue;
-    for (bool run = true;;) {
-        co_await DetectionDeath(killQuantity, &run);
-        if (!run) break;
+    for (const auto run = std::make_shared<bool>(true);;) {
+        co_await DetectionDeath(killQuantity, run);
+        if (!*run) break;
         ++killQuantity;
         co_await buffChoice.CardSelection();
         co_await BringOn(DrawOpponent(queue), killQuantity);
@@ -66,14 +66,14 @@ Routine UI_Training::EndlessRun() {
     enemy_Selectors.root->SetActive(false);
 }
 
-Routine UI_Training::DetectionDeath(int killQuantity, bool* run) {
-    const Main_Combat& hero = Main::GetCombat();
+Routine UI_Training::DetectionDeath(int killQuantity, std::shared_ptr<bool> run) {
     co_await FramesWhile([this] { return BothStand(); });
+    const bool heroDied = Main::GetCombat().isDeath;
     // An opponent who is gone rather than dead leaves nothing to go on against.
-    *run = !hero.isDeath && target;
+    *run = !heroDied && target;
     if (*run) {
         co_await Seconds(kSecondsAfterKill);
-    } else if (hero.isDeath) {
+    } else if (heroDied) {
         co_await Defeat(fmt::format("斩杀 X﹏X: {0}", killQuantity) + (killQuantity != 0 ? "!" : "?"));  // "Slain".
     }
 }
@@ -91,7 +91,7 @@ Routine UI_Training::BringOn(int index, int killQuantity) {
     Strengthen(*target, killQuantity);
     target->interval_ATK = kFirstAttackSeconds;
     target->_mobileModules.enabled(true);
-    Main_Canvas::_main()->BindingbloodStrip(kOpponentBarPercent, {target});
+    Main_Canvas::_main()->BindingbloodStrip(kOpponentBarPercent, {target.Get()});
 }
 
 void UI_Training::SelectFirstOfRun() {

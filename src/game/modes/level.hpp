@@ -34,7 +34,7 @@ public:
     Object& SceneObject() const override { return Owner(); }
     /// The name of its class.
     std::string placeName() const override;
-    virtual void StartMethod() { Main_Level() = this; }
+    virtual void StartMethod() { Main_Level() = RefTo(*this); }
     virtual void PlayerDeath(Main_Combat& combat);
 
     void Start() override { StartMethod(); }

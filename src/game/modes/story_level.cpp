@@ -17,7 +17,7 @@ constexpr float kSilenceSeconds = 1.5f;  // while the narration is erased
 void StoryLevel::PlayLevelCover() {
     Main_Camera::_main()->UpdateTarget(Main::GetTransform());
     PromptBox::getBox().PresentationText(
-        [self = Ref(this)](bool /*confirmed*/) {
+        [self = RefTo(*this)](bool /*confirmed*/) {
             if (self) self->Return();
         },
         wayBack, false);
@@ -25,18 +25,18 @@ void StoryLevel::PlayLevelCover() {
 }
 
 Routine StoryLevel::LetDaysPass() {
-    IntroductionBox& box = *IntroductionBox::_main();
-    box._text_TimeAndPlace->text = CalendarAndPlace::info();
-    box.Active(true);
-    box.updateTime = true;
+    const auto box = IntroductionBox::_main();
+    box->_text_TimeAndPlace->text = CalendarAndPlace::info();
+    box->Active(true);
+    box->updateTime = true;
     co_await Seconds(kPassingDaysSeconds);
-    box.updateTime = false;
+    box->updateTime = false;
     StartGame();
 }
 
 void StoryLevel::StartGame() {
-    IntroductionBox::_main()->StartFillText(narration, [self = Ref(this)](IntroductionBox& /*box*/) {
-        if (self) self->automatic.emplace(self, self->thoughts, kSilenceSeconds, nullptr);
+    IntroductionBox::_main()->StartFillText(narration, [self = RefTo(*this)](IntroductionBox& /*box*/) {
+        if (self) self->automatic.emplace(self.Get(), self->thoughts, kSilenceSeconds, nullptr);
     });
 }
 

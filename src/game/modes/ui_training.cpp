@@ -17,7 +17,7 @@ void Tint(const Object& button, Color color) {
 }  // namespace
 
 void UI_Training::Start() {
-    _trainingGround = Ref<TrainingGround>(RequireObject("TrainingGround").Require<TrainingGround>());
+    _trainingGround = RefTo(RequireObject("TrainingGround").Require<TrainingGround>());
     enemy_Selectors.OnClickItem.Subscribe(*this, [this](int index) { SelectEnemy(index); });
     // Showing the HUD has switched the keys on, and nobody is to be cut down before the fight.
     Main_Input::control(false);
@@ -79,7 +79,7 @@ void UI_Training::SelectEnemy(int index) {
 }
 
 void UI_Training::Spawn(int index) {
-    target = Ref<ZavAI::ComBatAI_A>(Instantiate(_trainingGround->AiList.at(index)).Require<ZavAI::ComBatAI_A>());
+    target = RefTo(Instantiate(_trainingGround->AiList.at(index)).Require<ZavAI::ComBatAI_A>());
     target->_mobileModules.location_Min = _trainingGround->startLocation().x;
     target->_mobileModules.location_Max = _trainingGround->endLocation().x;
 }

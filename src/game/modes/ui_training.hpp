@@ -73,7 +73,7 @@ private:
 
     Routine EndlessRun();
     /// Waits for a death, and for what follows it. The hero's clears `run`, and so does an opponent who is gone.
-    Routine DetectionDeath(int killQuantity, bool* run);
+    Routine DetectionDeath(int killQuantity, std::shared_ptr<bool> run);
     /// The next opponent of an endless run, as strong as the kills so far make him.
     Routine BringOn(int index, int killQuantity);
     /// Anyone but the teacher.

@@ -61,7 +61,7 @@ Routine Elfin::Hover() {
 
 void Elfin::FollowTarget(Object* transform, Vec3 offset, float pace) {
     StopAllRoutines();
-    StartRoutine(Orbit(transform, offset, pace));
+    StartRoutine(Orbit(RefTo(transform), offset, pace));
 }
 
 Routine Elfin::Orbit(Ref<Object> transform, Vec3 offset, float pace) {
@@ -77,7 +77,7 @@ Routine Elfin::Orbit(Ref<Object> transform, Vec3 offset, float pace) {
 
 void Elfin::FollowTarget(Object* transform) {
     StopAllRoutines();
-    StartRoutine(Trail(transform));
+    StartRoutine(Trail(RefTo(transform)));
 }
 
 Routine Elfin::Trail(Ref<Object> transform) {
@@ -107,8 +107,8 @@ void Elfin::TurnAround(Object* transform, Vec3 offset, std::uint8_t nuber, float
     } else {
         play = false;
     }
-    StartRoutine(
-        Circle(transform, Owner().Position() + offset, time > 0 ? nuber : 0, radius, time, reset, std::move(action)));
+    StartRoutine(Circle(RefTo(transform), Owner().Position() + offset, time > 0 ? nuber : 0, radius, time, reset,
+                        std::move(action)));
 }
 
 Routine Elfin::Circle(Ref<Object> transform, Vec3 centre, int turns, float radius, float time, bool reset,

@@ -21,7 +21,7 @@ public:
     float curveTime = 0;
     bool play = false;  ///< Hovering stands still while this is off.
 
-    void Initialize(CombatModule* target) { _target = target; }
+    void Initialize(CombatModule* target) { _target = RefTo(target); }
 
     /// Hovers about its fighter.
     void MoveFreely();

@@ -12,13 +12,14 @@ constexpr float kReachPastFeet = 0.5f;  // Units.
 }  // namespace
 
 void FollowObjet::initialization(CombatModule& fighter) {
-    sprite_Shadows = shadows->Get<SpriteRenderer>();
-    target = fighter;
+    sprite_Shadows = RefTo(shadows->Get<SpriteRenderer>());
+    target = RefTo(fighter);
     Owner().SetPosition(fighter.Owner().Position());
     for (const Object* child : Owner().Children()) {
-        if (auto* sensor = child->Get<TerrainDetection>()) sensor->Target = fighter.Owner().Get<ITerrainCollider>();
+        if (auto* sensor = child->Get<TerrainDetection>())
+            sensor->Target = RefTo(fighter.Owner().Get<ITerrainCollider>());
     }
-    hips_ = fighter.Owner().FindChild("Hips");
+    hips_ = RefTo(fighter.Owner().FindChild("Hips"));
     legLength_ = glm::distance(Vec2(hips_->Position()), Vec2(Owner().Position()));
 }
 

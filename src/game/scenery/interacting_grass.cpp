@@ -19,7 +19,7 @@ Roster<InteractingGrass>& InteractingGrass::All() {
 }
 
 void InteractingGrass::Awake() {
-    renderer_ = Owner().Get<Renderer>();
+    renderer_ = RefTo(Owner().Get<Renderer>());
     renderer_->OwnMaterial().SetFloat(rotationId, roata);
 }
 

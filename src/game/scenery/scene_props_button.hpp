@@ -14,11 +14,11 @@ public:
 
     void Initialization(std::function<void(Object*)> listener, Object* value) {
         button.Subscribe(*this, std::move(listener));
-        data = value;
+        data = RefTo(value);
     }
 
     void OnPointerUp(const Touch& touch) override {
-        if (touch.over) button.Raise(data);
+        if (touch.over) button.Raise(data.Get());
     }
 };
 

@@ -5,7 +5,7 @@
 namespace thornveil {
 
 void ScenePropsDetection::Awake() {
-    sceneProps = Owner().Root().Get<ICseneEvent>();
+    sceneProps = RefTo(Owner().Root().Get<ICseneEvent>());
     Collider& zone = Owner().Require<Collider>();
     zone.triggerEntered.Subscribe(*this, [this](Collider& other) {
         if (SceneObject* prop = ReportableProp(other)) sceneProps->Enter(prop, nullptr, {});
@@ -23,7 +23,7 @@ SceneObject* ScenePropsDetection::ReportableProp(const Collider& other) const {
 }
 
 void ColliderEvent::Start() {
-    if (!_collider) _collider = Owner().Get<Collider>();
+    if (!_collider) _collider = RefTo(Owner().Get<Collider>());
     if (_player) _target = Main::GetInput()._collider;
     _collider->triggerEntered.Subscribe(*this, [this](Collider& other) {
         if (ICseneEvent* event = ReceiverFor(other)) event->Enter(other.Owner().Get<SceneObject>(), &Owner(), _tag);
@@ -34,7 +34,7 @@ void ColliderEvent::Start() {
 }
 
 ICseneEvent* ColliderEvent::ReceiverFor(const Collider& other) const {
-    return &other == _target ? Owner().Root().Get<ICseneEvent>() : nullptr;
+    return &other == _target.Get() ? Owner().Root().Get<ICseneEvent>() : nullptr;
 }
 
 }  // namespace thornveil

@@ -28,16 +28,15 @@ AdvertConfig KitConfig() {
 void GameStart::Awake() {
     RunState<ErrorLog>();
     TapAD_Zav::RequestPermissionIfNecessary();
-    Platform::Current().adverts->Start(KitConfig(), std::make_unique<TapAD_Zav::TapAdData>(),
-                                       [self = Ref<GameStart>(this)] {
-                                           if (self) self->InitOver();
-                                       });
+    Platform::Current().adverts->Start(KitConfig(), std::make_unique<TapAD_Zav::TapAdData>(), [self = RefTo(*this)] {
+        if (self) self->InitOver();
+    });
 }
 
 void GameStart::InitOver() {
     if (!KeyValues::Has(TapAD_Zav::kRequestsKey)) return Engine::Current().LoadScene(kGameScene);
 
-    TapAd_SplashAd::Create()->Initialization([self = Ref<GameStart>(this)](AdCode_TapAd_SplashAd code) {
+    TapAd_SplashAd::Create()->Initialization([self = RefTo(*this)](AdCode_TapAd_SplashAd code) {
         if (code == AdCode_TapAd_SplashAd::OnClick) {
             TapAD_Zav::AddPoint();
         } else if (self) {

@@ -33,7 +33,7 @@ std::string UserIdentifier() {
 }
 
 void Switch(const Main_Start::Gated& gated, bool on) {
-    for (Component* component : gated) {
+    for (const auto& component : gated) {
         if (component) component->SetEnabled(on);
     }
 }

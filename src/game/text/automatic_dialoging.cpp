@@ -66,7 +66,7 @@ Routine AutomaticDialoging::PlaySpeakerLines() {
 
 Routine AutomaticDialoging::PlayInTurn() {
     for (const Text_str& line : lines_) {
-        const Speech speech{speakers_.empty() ? nullptr : speakers_[turn_++ % speakers_.size()], line, GetBox()};
+        const Speech speech{speakers_.empty() ? nullptr : speakers_[turn_++ % speakers_.size()], line, RefTo(GetBox())};
         if (Wait) {
             co_await Say(speech);
         } else {
@@ -102,7 +102,7 @@ Routine AutomaticDialoging::PlayInstructions() {
 
 void AutomaticDialoging::Open(const Speech& speech) {
     _box_Dialog = speech.box;
-    speech.box->Initialize(speech.body, speech.speaker, [self = Ref(this)](const Box_Dialog& box) {
+    speech.box->Initialize(speech.body, speech.speaker, [self = RefTo(*this)](const Box_Dialog& box) {
         if (self) self->readingTime_ = box.delayTiem;
     });
 }
@@ -159,19 +159,19 @@ std::optional<AutomaticDialoging::Speech> AutomaticDialoging::ParseObjcet(const 
     }
     Box_Dialog& box = GetBox();
     if (const auto own = _offset.find(parts[0]); own != _offset.end()) box.deviation = own->second;
-    return Speech{speaker, {parts[1]}, box};
+    return Speech{RefTo(speaker), {parts[1]}, RefTo(box)};
 }
 
 Object* AutomaticDialoging::FindSpeaker(const std::string& name) {
     // One that has gone since is looked for again: a copy of his template may have taken his place.
-    if (const auto known = _targets.find(name); known != _targets.end() && known->second) return known->second;
+    if (const auto known = _targets.find(name); known != _targets.end() && known->second) return known->second.Get();
     Object* speaker = FindObject(name);
     if (!speaker) speaker = FindObject(name + "(Clone)");
     if (!speaker) return nullptr;
 
     const auto* animator = speaker->GetInChildren<Animator>();
     Object* head = animator ? animator->Bone("Head") : nullptr;
-    return _targets[name] = head ? head : speaker;
+    return (_targets[name] = RefTo(head ? head : speaker)).Get();
 }
 
 Box_Dialog& AutomaticDialoging::GetBox() const {

@@ -37,7 +37,7 @@ UiRect& Box_Dialog::Parent() {
 
 void Box_Dialog::Initialize(Text_str line, Ref<Object> target) {
     _text->text.clear();
-    main = Owner().Get<UiRect>();
+    main = RefTo(Owner().Get<UiRect>());
     Owner().SetParent(&Parent().Owner());
     _target = target;
     _data = std::move(line);
@@ -53,7 +53,7 @@ Box_Dialog& Box_Dialog::Initialize(Text_str line, Ref<Object> target, std::funct
     StartRoutine(Follow());
     if (disposedValue) return *this;
 
-    StartRoutine(Extend_A::AutoFillText<Box_Dialog>(pieces, this, _text, [callback](Box_Dialog& box) {
+    StartRoutine(Extend_A::AutoFillText<Box_Dialog>(pieces, RefTo(*this), _text, [callback](Box_Dialog& box) {
         const auto length = static_cast<float>(ToUtf16(box._text->text).size());
         box.delayTiem = std::clamp(length / kReadPerSecond, kShortestReadSeconds, kLongestReadSeconds);
         if (callback) callback(box);
@@ -111,7 +111,7 @@ Routine Box_Dialog::Instruction(Text_str line, std::string ins) {
             _text->text = ToUtf8(shown);
             co_await Seconds(kRewriteSeconds);
         }
-        for (const auto& command : piece.methods) co_await RunTextCommand(command, this);
+        for (const auto& command : piece.methods) co_await RunTextCommand(command, RefTo(*this));
     }
 }
 

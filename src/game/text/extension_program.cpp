@@ -20,7 +20,7 @@ CommandValue FindByPath(const std::string& path) {
     const std::vector<std::string> names = Split(path, "/");
     Object* object = FindObject(names[0]);
     for (std::size_t i = 1; object && i < names.size(); ++i) object = object->FindChild(names[i]);
-    return object ? CommandValue{Ref<Object>(object), object->name} : CommandValue();
+    return object ? CommandValue{Ref<Object>(*object), object->name} : CommandValue();
 }
 
 const CommandClass* FindClass(const std::string& name) {

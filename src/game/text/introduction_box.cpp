@@ -21,7 +21,7 @@ constexpr int kLongestWhileErasing = 999;
 void IntroductionBox::Awake() {
     CalendarAndPlace::SetPlace("荒里徭营");
     CalendarAndPlace::SetCalender(601, 1, 27);
-    _main() = this;
+    _main() = RefTo(*this);
     Active(false);
     _text_Narration->material = Resources::Load<Material>("Material/UI/Text_Noise")->Clone();
     _text_Narration->material->SetFloat("_noiseDepth", 0.0025f);
@@ -51,8 +51,8 @@ Routine IntroductionBox::Narrate(std::vector<Text_str> lines, Callback callback)
     _text_Narration->text.clear();
     co_await Resize(size_Filling, kGrowSpeed);
 
-    const RoutineHandle typing = StartRoutine(
-        Extend_A::AutoFillText<IntroductionBox>(std::move(lines), this, _text_Narration, std::move(callback), true));
+    const RoutineHandle typing = StartRoutine(Extend_A::AutoFillText<IntroductionBox>(
+        std::move(lines), RefTo(*this), _text_Narration, std::move(callback), true));
     for (; typing; co_await NextFrame()) FollowText();
     if (!_text_Narration->text.empty()) co_await Erase();
     co_await Resize(size_Normal, kShrinkSpeed);

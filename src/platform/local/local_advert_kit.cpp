@@ -21,7 +21,7 @@ protected:
     using Listener = typename Kind::Listener;
 
     AdvertPlaceholder& Open(float seconds) {
-        placeholder_ = Instantiate(AdvertPlaceholder::kTemplate).template Get<AdvertPlaceholder>();
+        placeholder_ = RefTo(Instantiate(AdvertPlaceholder::kTemplate).template Get<AdvertPlaceholder>());
         placeholder_->secondsLeft = seconds;
         Pass(placeholder_->clicked, &Listener::OnAdClick);
         return *placeholder_;

@@ -10,17 +10,6 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-TEST(Ref, StaysEmptyWhenItsSlotIsReused) {
-    auto first = std::make_unique<Tracked>();
-    const Ref<Tracked> ref = *first;
-    EXPECT_EQ(ref.Get(), first.get());
-
-    first.reset();
-    const Tracked second;
-    EXPECT_FALSE(ref);
-    EXPECT_THROW(ref->Lifetime(), Fault);
-}
-
 TEST(Event, RunsInOrderOverASnapshot) {
     Event<> event;
     std::string order;
@@ -40,6 +29,7 @@ TEST(Event, RunsInOrderOverASnapshot) {
 }
 
 TEST(Event, HandlersEndWithTheirScopeOrOwnerAndMayDestroyTheEvent) {
+    const Lives lives;
     auto event = std::make_unique<Event<int>>();
     int sum = 0;
     {

@@ -303,7 +303,7 @@ TEST_F(HitShapeTest, ASpanBendsWithItsEndsLiesOnItsPlaneAndIsMetOnce) {
     hip.SetLocalPosition({0, 1, 0.8f});  // toward the camera, as the near leg is
     knee.SetLocalPosition({0, -0.5f, 0});
     foot.SetLocalPosition({0, -0.5f, 0});
-    body.Add<HitShape>(std::vector<HitShape::Span>{{hip, knee, 0.1f}, {knee, foot, 0.1f}});
+    body.Add<HitShape>(std::vector<HitShape::Span>{{RefTo(hip), RefTo(knee), 0.1f}, {RefTo(knee), RefTo(foot), 0.1f}});
 
     const auto across = [](float y) {
         return Physics3D::SphereCastAll({{8, y, 0}, {1, 0, 0}}, 0.1f, 4, kTargets).size();

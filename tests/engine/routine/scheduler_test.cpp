@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/routine/scheduler.hpp"
@@ -9,9 +10,12 @@
 namespace thornveil {
 namespace {
 
+/// Shared with the routines, as whatever they share is.
+using Trace = std::shared_ptr<std::string>;
+
 /// Writes its letter into the trace when the frame that holds it is freed, and may start a routine as it goes.
 struct FrameMark {
-    std::string* trace;
+    Trace trace;
     char letter;
     std::function<void()> onFreed;
     ~FrameMark() {
@@ -20,7 +24,7 @@ struct FrameMark {
     }
 };
 
-Routine Steps(std::string* trace, char letter, int steps, std::function<void()> onFreed = {}) {
+Routine Steps(Trace trace, char letter, int steps, std::function<void()> onFreed = {}) {
     const FrameMark mark{trace, static_cast<char>(std::toupper(letter)), std::move(onFreed)};
     for (int i = 0; i < steps; ++i) {
         co_await NextStep();
@@ -28,7 +32,7 @@ Routine Steps(std::string* trace, char letter, int steps, std::function<void()> 
     }
 }
 
-Routine Parent(std::string* trace, Routine child) {
+Routine Parent(Trace trace, Routine child) {
     const FrameMark mark{trace, 'P', {}};
     co_await std::move(child);
     *trace += 'p';
@@ -39,38 +43,38 @@ struct Sweeping : testing::Test {
 
     Clock clock;
     Scheduler scheduler{clock};
-    std::string trace;
+    Trace trace = std::make_shared<std::string>();
 };
 
 TEST_F(Sweeping, FreesOnlyWhatHasEndedOrStoppedAndOnlyWhenAsked) {
-    scheduler.Start(Steps(&trace, 'e', 1));
-    RoutineHandle stopped = scheduler.Start(Parent(&trace, Steps(&trace, 's', 9)));
-    scheduler.Start(Steps(&trace, 'r', 9));
+    scheduler.Start(Steps(trace, 'e', 1));
+    RoutineHandle stopped = scheduler.Start(Parent(trace, Steps(trace, 's', 9)));
+    scheduler.Start(Steps(trace, 'r', 9));
     Step();
     stopped.Stop();
     Step();
-    EXPECT_EQ(trace, "eEsrr");  // The ended one's locals went at its end; the stopped one keeps its frames.
+    EXPECT_EQ(*trace, "eEsrr");  // The ended one's locals went at its end; the stopped one keeps its frames.
 
-    trace.clear();
+    trace->clear();
     scheduler.Sweep();
-    EXPECT_EQ(trace, "PS");  // The stopped one, and the child it was waiting on.
+    EXPECT_EQ(*trace, "PS");  // The stopped one, and the child it was waiting on.
     Step();
-    EXPECT_EQ(trace, "PSr");
+    EXPECT_EQ(*trace, "PSr");
 }
 
 TEST_F(Sweeping, ARoutineStartedAsAFrameIsFreedIsKeptAndRuns) {
     RoutineHandle late;
     RoutineHandle first = scheduler.Start(
-        Steps(&trace, 'a', 9, [&] { late = scheduler.Start(Steps(&trace, 'l', 1, [&] { trace += '!'; })); }));
-    scheduler.Start(Steps(&trace, 'b', 9));
+        Steps(trace, 'a', 9, [&] { late = scheduler.Start(Steps(trace, 'l', 1, [&] { *trace += '!'; })); }));
+    scheduler.Start(Steps(trace, 'b', 9));
     first.Stop();
     scheduler.Sweep();
-    EXPECT_EQ(trace, "A");
+    EXPECT_EQ(*trace, "A");
     EXPECT_TRUE(late.IsRunning());
 
     Step();
     scheduler.Sweep();
-    EXPECT_EQ(trace, "AblL!");
+    EXPECT_EQ(*trace, "AblL!");
 }
 
 }  // namespace

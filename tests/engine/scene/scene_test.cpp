@@ -13,7 +13,7 @@ struct Probe : Component {
     Event<> event;
 
     explicit Probe(std::string& into) : trace(into) {}
-    void Note(const char* what) { trace += Owner().name.substr(0, 1) + what + " "; }
+    void Note(const std::string& what) { trace += Owner().name.substr(0, 1) + what + " "; }
 
     void Awake() override { Note("Awake"); }
     void Start() override { Note("Start"); }
@@ -22,7 +22,7 @@ struct Probe : Component {
     void LateUpdate() override { Note("Late"); }
     void OnDestroy() override { Note("Destroy"); }
 
-    Routine NoteAfter(Wait wait, const char* what) {
+    Routine NoteAfter(Wait wait, std::string what) {
         co_await std::move(wait);
         Note(what);
     }
@@ -54,7 +54,7 @@ TEST_F(Scene, EverythingWakesBeforeAnythingStartsAndInactiveObjectsWait) {
     Ref<Object> hidden;
     engine.AddScene(0, [&] {
         NewObject("a").Add<Probe>(trace);
-        hidden = NewObject("h");
+        hidden = RefTo(NewObject("h"));
         hidden->Add<Probe>(trace);
         hidden->SetActive(false);
         NewObject("b").Add<Probe>(trace);
@@ -102,7 +102,7 @@ TEST_F(Scene, ObjectDestroyedInItsOwnEventLastsOutTheFrame) {
     Object& lamp = Instantiate("Props/lamp");
     EXPECT_EQ(lamp.name, "lamp(Clone)");
 
-    const Ref<Probe> probe = lamp.GetInChildren<Probe>();
+    const Ref<Probe> probe = RefTo(lamp.GetInChildren<Probe>());
     probe->event.Subscribe(*probe, [&] { Destroy(lamp); });
     probe->event.Subscribe(*probe, [&] { Destroy(probe->Owner()); });
     probe->onStep = [&] { probe->event.Raise(); };

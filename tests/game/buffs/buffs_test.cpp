@@ -215,7 +215,7 @@ TEST_F(BuffTest, AWrestleChargesBallsThatStrikeOnceEachAndThenGo) {
 TEST_F(BuffTest, ABallPassesTheDeadAndLivesTwentySeconds) {
     partner->isDeath = true;
     Session::Training().StopAllRoutines();
-    const Ref<BallEnergy> ball = Instantiate("Effects/PlayerBuff_Vigilance").Get<BallEnergy>();
+    const Ref<BallEnergy> ball = RefTo(Instantiate("Effects/PlayerBuff_Vigilance").Get<BallEnergy>());
     ball->Owner().SetPosition({0, 1, 1});
     ball->Fire(Hero().attackTaget, {1, 0});
     game->Run(19.8f);
@@ -316,7 +316,7 @@ TEST_F(BuffTest, BuffsThatEndLeaveNothingBehindAndTakeNoDelayedStep) {
 TEST_F(BuffTest, TwoBuffsRefuseAnyoneButTheHero) {
     for (const int id : {7, 8}) {
         std::vector<BuffState> heard;
-        ClassOf(id).Create()->BindingBuff(partner, [&](BuffState state) { heard.push_back(state); });
+        ClassOf(id).Create()->BindingBuff(partner.Get(), [&](BuffState state) { heard.push_back(state); });
         EXPECT_THAT(heard, ElementsAre(BuffState::End));
         EXPECT_TRUE(partner->buffList.empty());
     }

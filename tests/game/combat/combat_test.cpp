@@ -183,7 +183,7 @@ class Weapon : public SparringTest {
 protected:
     HitType Touch(bool warn = false, bool judged = true) {
         return weapon.HitTarger(
-            {.rayData = {.object = target.Owner()}, .origin = {7, 1, 0}, .warn = warn, .judgmentTag = judged});
+            {.rayData = {.object = RefTo(target.Owner())}, .origin = {7, 1, 0}, .warn = warn, .judgmentTag = judged});
     }
     static int EffectsShown(const char* pool) {
         return static_cast<int>(std::ranges::count_if(FindObject(pool)->Children(), &Object::IsActive));

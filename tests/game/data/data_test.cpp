@@ -265,7 +265,7 @@ TEST_F(Containers, ATableTellsCollidingKeysApartAndLetsTheLastRepeatWin) {
 
 TEST_F(Containers, APoolHandsOutItsSlotsInTurnAndTakesThemAlongWhenDisposed) {
     ObjectPooling<Object> pool(Template{"Spark", [](Object&) {}}, 3, false);
-    const Ref<Object> holder = FindObject("Spark: 3");
+    const Ref<Object> holder = RefTo(FindObject("Spark: 3"));
     for (const int slot : {0, 1, 2, 0}) EXPECT_EQ(&pool.GetObjcet(), &holder->Child(slot));
     EXPECT_FALSE(pool[0].IsActive());
 

@@ -37,7 +37,11 @@ protected:
     }
 
     HitData_Enemy Blow(攻击类型 type = 攻击类型::普通攻击) {
-        return {.attacker = hero, .transform = hero.Owner(), .type_Attack = type, .recoveryTime = 1, .attack = 100};
+        return {.attacker = RefTo(hero),
+                .transform = RefTo(hero.Owner()),
+                .type_Attack = type,
+                .recoveryTime = 1,
+                .attack = 100};
     }
     float Slide() const { return Extend_C::GetDashDistance(*enemy._rigidbody2D, false); }
 
@@ -269,8 +273,8 @@ protected:
     static Ref<Dart> Throw() {
         const auto build = [](Object& root) {
             Dart& dart = root.Add<Dart>();
-            dart._audioSource = root.Add<AudioSource>();
-            dart._rigidbody2D = root.Add<Body>();
+            dart._audioSource = RefTo(root.Add<AudioSource>());
+            dart._rigidbody2D = RefTo(root.Add<Body>());
             dart._rigidbody2D->gravityScale = 0;
             dart.audioClips =
                 LoadClips({"sound/dart/hit", "sound/dart/guard", "sound/dart/deflect", "sound/dart/flight"});
@@ -282,7 +286,7 @@ protected:
         Dart& dart = *Instantiate(Template{"Dart", build}).Get<Dart>();
         dart.Owner().SetPosition({8, 1, 0});
         dart.Fire(CombatModule::B, {-1, 0}, 300, 1);
-        return dart;
+        return RefTo(dart);
     }
 };
 

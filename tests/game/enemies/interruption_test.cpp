@@ -55,7 +55,7 @@ TEST_P(Interruption, LeavesNothingBehindAndHeAttacksAgain) {
         if (tried.size() % 2 == 0) {
             opponent.Interrupt(1);
         } else {
-            opponent.GetHurt({.attacker = &Hero(), .transform = Hero().Owner(), .recoveryTime = 1});
+            opponent.GetHurt({.attacker = RefTo(Hero()), .transform = RefTo(Hero().Owner()), .recoveryTime = 1});
         }
         // He is held back until his afterimages have had time to go.
         opponent.interval_ATK = 9999;

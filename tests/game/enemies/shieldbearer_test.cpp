@@ -139,7 +139,7 @@ TEST_F(Shieldbearer, BeingBrokenOffDisarmsTheShield) {
     Confront(2, 4);
     Start(kCharge);
     ASSERT_TRUE(ShieldIsArmed());
-    Soldier().GetHurt({.transform = Hero().Owner()});
+    Soldier().GetHurt({.transform = RefTo(Hero().Owner())});
     EXPECT_FALSE(Soldier()._shield->isActive());
 }
 

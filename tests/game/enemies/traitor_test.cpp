@@ -36,7 +36,8 @@ TEST_F(Traitor, BrokenAsHeArmsHeIsLeftOpen) {
         Opponent().StartRoutine(Opponent().thread_Attack, Opponent().StartAttack(attack, {}));
         ASSERT_TRUE(Reaches(Opponent(), "Interrupt")) << attack;
         EXPECT_EQ(Opponent().getHurtLevel, ZavAI::受伤反馈::一级) << attack;
-        EXPECT_EQ(Opponent().ReceiveAttack({.transform = Hero().Owner(), .attack = 120}), HitType::格挡) << attack;
+        EXPECT_EQ(Opponent().ReceiveAttack({.transform = RefTo(Hero().Owner()), .attack = 120}), HitType::格挡)
+            << attack;
     }
 }
 

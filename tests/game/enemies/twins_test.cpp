@@ -19,8 +19,8 @@ protected:
             blows.emplace(&attacker, attacker.GetStateInfo().name);
             Hero().HP = Hero().MaxHP();
         });
-        left = NewTwin(-3);
-        right = NewTwin(3);
+        left = RefTo(NewTwin(-3));
+        right = RefTo(NewTwin(3));
         pair = std::make_unique<GeminiRoot>(Hero(), 20, -20, *left, *right, [this] { ++defeats; });
         game->Frame();
     }
@@ -87,6 +87,23 @@ TEST_F(Twins, DisposingRemovesBothAndReportsNoDefeat) {
     game->Run(2);
     EXPECT_FALSE(left || right);
     EXPECT_EQ(defeats, 0);
+}
+
+TEST_F(Twins, ASupportMoveEndsWithItsTwinWhoeverStartedIt) {
+    pair->StopThreed();
+    // He is destroyed at a different moment each time: in his dash, or while he waits to rest after it.
+    for (int frames = 1; frames < 60; frames += 2) {
+        SCOPED_TRACE(frames);
+        const Ref<Enemy_Gemini> twin = RefTo(NewTwin(6));
+        game->Frame();
+        const RoutineHandle move = StartDetached(twin->GiveWay());
+        game->Frame();
+        twin->transitionTime = 1;  // A fade in fixed time is still under way when the dash ends, so he waits to rest.
+        for (int frame = 0; frame < frames; ++frame) game->Frame();
+        Destroy(twin->Owner());
+        game->Run(0.5f);
+        EXPECT_FALSE(move.IsRunning());
+    }
 }
 
 }  // namespace

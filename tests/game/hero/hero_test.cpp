@@ -217,7 +217,7 @@ TEST_F(HeroTest, ADodgeLeavesADecoyThatTakesTheBlow) {
     game->Run(0.05f);
     Session::Press(LeftArrow);
     game->Tap(Z, 0);
-    const Ref<Object> decoy = FindObject("Decoy");
+    const Ref<Object> decoy = RefTo(FindObject("Decoy"));
     ASSERT_TRUE(decoy);
     EXPECT_TRUE(game->RunUntil([&] { return !decoy; }, 0.36f));
     EXPECT_EQ(Hero().HP, Hero().MaxHP());
@@ -227,7 +227,7 @@ TEST_F(HeroTest, ADodgeLeavesADecoyThatTakesTheBlow) {
 TEST_F(HeroTest, AnUnstruckDecoyLastsItsTimeFromTheFrameAfterTheDodge) {
     Meet(10);
     Hero().Dodge(false);
-    const Ref<Object> decoy = FindObject("Decoy");
+    const Ref<Object> decoy = RefTo(FindObject("Decoy"));
     for (int frame = 0; frame < 24; ++frame) game->Frame();  // 0.4 s
     EXPECT_TRUE(decoy);
     game->Frame();
@@ -410,7 +410,7 @@ TEST_F(HeroTest, KilledFromBehindInAWrestleHeStaysDown) {
     partner->Swing(重型攻击);
     ASSERT_EQ(Answer(), 招架);
     game->Run(0.2f);
-    Hero().ReceiveAttack({.offset = {-1, 0, 0}, .transform = Hero().Owner(), .attack = 99999});
+    Hero().ReceiveAttack({.offset = {-1, 0, 0}, .transform = RefTo(Hero().Owner()), .attack = 99999});
     game->Run(1.5f);
     EXPECT_TRUE(Hero().IsName("Death"));
     EXPECT_FALSE(Hero().inWrestle);

@@ -56,7 +56,7 @@ protected:
         Begin(0, 10, {.framesPerSecond = framesPerSecond});
         Destroy(Opponent().Owner());
         Instantiate(Template{"Partner", [&](Object& root) {
-                                 partner = root.Add<Partner>();
+                                 partner = RefTo(root.Add<Partner>());
                                  RigOpponent(*partner, "traitor");
                                  partner->parameters.attributes = {200, 0, 5000, 2000, 1, 1};
                                  root.SetPosition({gap, 0, 0});

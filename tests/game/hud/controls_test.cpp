@@ -138,7 +138,7 @@ TEST_F(Controls, TheLayoutIsEditedSavedAndResetAndTheBarsSurviveIt) {
     game->Run(1.1f);
     game->Click("Done");
     game->Frame();
-    EXPECT_EQ(Main_Canvas::_main()->bloodStrips[0]->target, &Opponent());
+    EXPECT_EQ(Main_Canvas::_main()->bloodStrips[0]->target.Get(), &Opponent());
 
     Begin(0, 15, {.dataFolder = folder.Path()});
     EXPECT_LT(glm::distance(Where("Dash"), Vec2(1000, 80)), 1);
@@ -164,7 +164,7 @@ TEST_F(Controls, ABarBoundWhileTheLayoutIsEditedFollowsItsNewFighterOnceShown) {
     bar.Initialize(&Hero(), 30, 600);
     game->Click("Done");
     game->Run(1.2f);
-    EXPECT_EQ(bar.target, &Hero());
+    EXPECT_EQ(bar.target.Get(), &Hero());
     EXPECT_FLOAT_EQ(bar._objcet_Blood->sizeDelta.x, 330);
     Hero().HPLoss(100);
     game->Frame();
@@ -191,7 +191,7 @@ TEST_F(Controls, VolumesAndTheLookReachEverythingAtOnceAndSurviveARestart) {
         game->Run(1.5f);  // The duel's music is still fading in.
         for (const auto* list : {&GameMenu_Seting::sources_Music(), &GameMenu_Seting::sources_Effect()}) {
             ASSERT_FALSE(list->empty());
-            for (const AudioSource* source : *list) EXPECT_NEAR(source ? source->volume : 0.5f, 0.5f, 0.01f);
+            for (const auto& source : *list) EXPECT_NEAR(source ? source->volume : 0.5f, 0.5f, 0.01f);
         }
         EXPECT_EQ(Graphics::Current().qualityLevel, 1);
         for (const CombatModule* fighter : std::initializer_list<CombatModule*>{&Hero(), &Opponent()}) {

@@ -54,7 +54,7 @@ TEST_F(EndlessTest, AKillBringsACardAndADeathTheCountAndAFreshStart) {
     Session::Opponent()->HP = 1;
     const playtest::Referee referee(game);
     ASSERT_TRUE(PlayOut(game, *playtest::Bot::Make("skilled", 1), referee).won);
-    const Ref<Object> corpse = Session::Opponent()->Owner();
+    const Ref<Object> corpse = RefTo(Session::Opponent()->Owner());
     AwaitNextOpponent(game, whim);
     EXPECT_EQ(BuffCount(), 1);
     EXPECT_EQ(Time().timeScale, 1);

@@ -45,7 +45,7 @@ TEST_F(SceneryTest, FogTellsEachLayerItsSizeAndWhereTheClearPatchIs) {
     layer.SetLocalScale({2, 1, 1});
     Object& patch = NewSprite(nullptr, {4, 0, 0});
     patch.SetLocalScale(Vec3(1.5f));
-    fog.Add<FogVFX>().target = patch;
+    fog.Add<FogVFX>().target = RefTo(patch);
     RunFrames(2);
 
     const Material& material = *layer.Get<Renderer>()->SharedMaterial();
@@ -200,7 +200,7 @@ TEST_F(SceneryTest, AGroundShadowFadesAsItsFighterRisesAndHandsHimItsSensors) {
     scarecrow.SetEnabled(false);
     auto& follower = NewObject("Ground Shadow").Add<FollowObjet>();
     follower.Owner().Add<Body>().gravityScale = 0;
-    follower.shadows = NewSprite(&follower.Owner());
+    follower.shadows = RefTo(NewSprite(&follower.Owner()));
     follower.layerMask = LayerMask::All();
     Object& sensor = NewObject("Sensor", follower.Owner());
     sensor.Add<CircleCollider>().isTrigger = true;

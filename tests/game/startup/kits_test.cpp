@@ -107,7 +107,7 @@ protected:
 
     ScriptedAgeCheckKit& kit = Install<ScriptedAgeCheckKit>(Platform::Current().ageCheck);
     Object& scene = NewObject("Gate");
-    Ref<Component> gated = scene.Add<Component>();
+    Ref<Component> gated = RefTo(scene.Add<Component>());
 };
 
 TEST_F(GateTest, ARefusalIsRetriedAfterThirtySecondsAndAnAnswerThatComesAtOnceCounts) {
@@ -182,7 +182,7 @@ TEST_F(ErrorLogTest, ItsOwnFailuresAreReportedOnceForEachErrorAndGoNoFurther) {
 
 TEST_F(ErrorLogTest, ANoticeIsWrittenAndShownEvenWhenItCameBeforeTheLog) {
     auto& toast = NewObject("Toast").Add<NotedToast>();
-    Platform::Current().toast = toast;
+    Platform::Current().toast = RefTo(toast);
     ASSERT_TRUE(UserFiles::Replace(UserFiles::PathOf("KeyValues.json"), "["));
     EXPECT_FALSE(KeyValues::Has(StartClass::privacy));
 

@@ -83,7 +83,8 @@ struct Typist : Component, ITypingPace {
 class TypewriterTest : public EngineTest {
 protected:
     RoutineHandle Type(std::string_view markup) {
-        return typist.StartRoutine(Extend_A::AutoFillText(MethodAndTextData::StringExtract(markup), widget, typist));
+        return typist.StartRoutine(
+            Extend_A::AutoFillText(MethodAndTextData::StringExtract(markup), RefTo(widget), RefTo(typist)));
     }
 
     Typist& typist = NewObject("Typist").Add<Typist>();

@@ -47,8 +47,8 @@ protected:
 
 TEST_F(TextScreenTest, SpeakersTakeTheirReadingTimeAndBadLinesAreSkipped) {
     NewObject("Guard(Clone)");
-    const AutomaticDialoging dialogue(Main::_main(), {{"oops"}, {"Ghost:Boo"}, {"Guard:Halt: who"}, {"Hero:Me"}}, 0.5f,
-                                      noteEnd);
+    const AutomaticDialoging dialogue(Main::_main().Get(), {{"oops"}, {"Ghost:Boo"}, {"Guard:Halt: who"}, {"Hero:Me"}},
+                                      0.5f, noteEnd);
     game.Run(2.6f);
     EXPECT_THAT(errors.Take(), ElementsAre("对话数据格式错误: 'oops'", "未找到目标: 'Ghost'"));
     EXPECT_THAT(Bubbles(), ElementsAre("Halt"));
@@ -64,7 +64,7 @@ TEST_F(TextScreenTest, SpeakersTakeTheirReadingTimeAndBadLinesAreSkipped) {
 
 TEST_F(TextScreenTest, ADialogueGoesOnAtThePlayersWordOrWhenItsSpeakerIsGone) {
     Object& guard = NewObject("Guard");
-    AutomaticDialoging dialogue(Main::_main(), {{"Guard:A long, long speech"}, {"Hero:Gone"}}, 0, noteEnd);
+    AutomaticDialoging dialogue(Main::_main().Get(), {{"Guard:A long, long speech"}, {"Hero:Gone"}}, 0, noteEnd);
     dialogue.automaticNext = false;
     game.Run(0.3f);
     Destroy(guard);
@@ -79,7 +79,7 @@ TEST_F(TextScreenTest, ADialogueGoesOnAtThePlayersWordOrWhenItsSpeakerIsGone) {
 
 TEST_F(TextScreenTest, ASpeakerWhoIsGoneIsLookedForAgainByName) {
     Object& guard = NewObject("Guard");
-    const AutomaticDialoging dialogue(Main::_main(), {{"Guard:Halt"}, {"Guard:Again"}}, 0, noteEnd);
+    const AutomaticDialoging dialogue(Main::_main().Get(), {{"Guard:Halt"}, {"Guard:Again"}}, 0, noteEnd);
     ASSERT_TRUE(game.RunUntil([] { return Bubbles() == std::vector<std::string>{"Halt"}; }));
     // Once his line is typed he is taken away, and a copy of his template takes his place.
     Destroy(guard);
@@ -89,7 +89,7 @@ TEST_F(TextScreenTest, ASpeakerWhoIsGoneIsLookedForAgainByName) {
 }
 
 TEST_F(TextScreenTest, AnInstructionRewritesTheOpenBubble) {
-    const AutomaticDialoging dialogue(Main::_main(), {{"Hero:替换#abcdef"}, {"Hero:xyz"}}, 0, '#', noteEnd);
+    const AutomaticDialoging dialogue(Main::_main().Get(), {{"Hero:替换#abcdef"}, {"Hero:xyz"}}, 0, '#', noteEnd);
     std::vector<std::string> last;
     ASSERT_TRUE(game.RunUntil([&] {
         if (!ended) last = Bubbles();
@@ -127,7 +127,7 @@ TEST_F(TextScreenTest, LeavingInMidSentenceEndsTheNarrationAlsoAfterASceneChange
         game.Run(1);
         EXPECT_EQ(IntroductionBox::_main()->_text_Narration->text, "");
         EXPECT_TRUE(Pointers::Locate("Fight"));
-        const AutomaticDialoging dialogue(Main::_main(), {{"Hero:Hm"}}, 0, nullptr);
+        const AutomaticDialoging dialogue(Main::_main().Get(), {{"Hero:Hm"}}, 0, nullptr);
         game.Run(0.5f);
         EXPECT_THAT(Bubbles(), ElementsAre("Hm"));
         ReloadScene();

@@ -9,7 +9,7 @@ namespace thornveil {
 
 void 动画测试器::OnValidate() {
     if (!animator) {
-        animator = Owner().Get<Animator>();
+        animator = RefTo(Owner().Get<Animator>());
     } else if (clip) {
         Owner().Require<Rig>().Show(*clip, time);
     }

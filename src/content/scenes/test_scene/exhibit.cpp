@@ -20,7 +20,7 @@ ZavAI::ComBatAI_A& Exhibit::Cast(const std::string& name, float x) {
 }
 
 Object& Exhibit::Adopt(Object& object) {
-    OnClosing([adopted = Ref(&object)] {
+    OnClosing([adopted = RefTo(object)] {
         if (adopted) Destroy(*adopted);
     });
     return object;

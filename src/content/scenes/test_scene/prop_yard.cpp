@@ -64,7 +64,7 @@ void PropYard::AddLoad(const std::string& name, std::string_view picture, float 
     SceneObject& load = AddProp(name, picture, x, size);
     loads_.emplace_back(load, Vec2(x, kFallHeight));
     load.lift_It.Subscribe(*this, [this](SceneObject& prop, bool lifted) {
-        carried_ = lifted ? &prop : nullptr;
+        carried_ = lifted ? RefTo(prop) : nullptr;
         Main::GetCombat()._animator->SetBool("Carrying", lifted);
         onPlate_.erase(prop.id);  // The plate does not report what is lifted off it.
     });
@@ -79,7 +79,7 @@ void PropYard::AddLoad(const std::string& name, std::string_view picture, float 
     AddBox(underside, {size.x / 2, 0.2f}, true).offset = {0, 0};
     auto& sensor = underside.Add<TerrainDetection>();
     sensor.Tags = "Floor";
-    sensor.Target = this;
+    sensor.Target = RefTo(*this);
 }
 
 void PropYard::AddPlate() {
@@ -88,7 +88,7 @@ void PropYard::AddPlate() {
     Show(plate, "plate");
     AddBox(plate, kPlateSize, true);
     plate.Add<ScenePropsDetection>();
-    light_ = Show(NewObject("Light", plate), "plate_light");
+    light_ = RefTo(Show(NewObject("Light", plate), "plate_light"));
 }
 
 void PropYard::AddButton() {
@@ -96,7 +96,7 @@ void PropYard::AddButton() {
     Object& object = Box(Hud::Current()->Owner(), "Use", At(kBottom, {0, 70}, {340, kTouchSize})).Owner();
     object.Add<Image>(Art("button"));
     Label(object, "", Fill(), 42, kGold);
-    button_ = Owner().Require<Exhibit>().Adopt(object).Add<ScenePropsButton>();
+    button_ = RefTo(Owner().Require<Exhibit>().Adopt(object).Add<ScenePropsButton>());
     button_->Initialization(
         [this](Object* prop) {
             if (prop) Use(prop->Require<SceneObject>());
@@ -108,7 +108,7 @@ void PropYard::AddButton() {
 
 void PropYard::Enter(SceneObject* target, Object* baseObject, const std::string& /*tag*/) {
     if (baseObject) {
-        inReach_.emplace_back(baseObject->Parent());
+        inReach_.push_back(RefTo(baseObject->Parent()));
     } else {
         onPlate_.insert(target->id);
     }
@@ -131,7 +131,7 @@ void PropYard::LateUpdate() {
     light_->SetEnabled(!onPlate_.empty());
 
     Object* prop = carried_ ? &carried_->Owner() : inReach_.empty() ? nullptr : inReach_.back().Get();
-    button_->data = prop;
+    button_->data = RefTo(prop);
     button_->Owner().SetActive(prop != nullptr);
     if (!prop) return;
     const bool isSwitch = prop->Require<SceneObject>().interactiveType == InteractiveType::Switch;

@@ -55,17 +55,17 @@ Routine TakeMarks(Ref<CombatModule> target) {
 }
 
 Routine FlyAndCut() {
-    Main_Combat& hero = Main::GetCombat();
-    hero.onAttack = true;
-    hero.FlightAttack();
+    const auto hero = RefTo(Main::GetCombat());
+    hero->onAttack = true;
+    hero->FlightAttack();
     co_await Seconds(kFlightSeconds);
-    hero.onAttack = false;
+    hero->onAttack = false;
 }
 
 Routine Flash() {
-    Main_Combat& hero = Main::GetCombat();
-    hero._animator->Play("FlashStrike");
-    Main::GetInput().axisMovement = hero.Forward();
+    const auto hero = RefTo(Main::GetCombat());
+    hero->_animator->Play("FlashStrike");
+    Main::GetInput().axisMovement = hero->Forward();
     co_await Seconds(kFlashSeconds);
     Main::GetInput().axisMovement = {0, 0};
 }
@@ -80,8 +80,8 @@ Routine AwaitKey(Key wanted) {
 }  // namespace
 
 Routine Twins(Ref<Exhibit> exhibit) {
-    auto& first = exhibit->Cast("Twin", 3).Owner().Require<Enemy_Gemini>();
-    auto& second = exhibit->Cast("Twin", -6).Owner().Require<Enemy_Gemini>();
+    const auto first = RefTo(exhibit->Cast("Twin", 3).Owner().Require<Enemy_Gemini>());
+    const auto second = RefTo(exhibit->Cast("Twin", -6).Owner().Require<Enemy_Gemini>());
     exhibit->Say("One strikes while the other circles");
     co_await Seconds(kLookSeconds);
     exhibit->Say("");
@@ -90,9 +90,9 @@ Routine Twins(Ref<Exhibit> exhibit) {
         if (self) self->Say("A twin has fallen");
     };
     Level::Activation_Enemy(BuildPen(*exhibit), onDeath, kTwinsRange, kTwinBarPercent, kFirstAttackSeconds,
-                            {&first, &second});
+                            {first.Get(), second.Get()});
     bool won = false;
-    const auto pair = std::make_shared<ZavAI::GeminiRoot>(*exhibit, kTwinsRange.max, kTwinsRange.min, first, second,
+    const auto pair = std::make_shared<ZavAI::GeminiRoot>(*exhibit, kTwinsRange.max, kTwinsRange.min, *first, *second,
                                                           [&] { won = true; });
     exhibit->OnClosing([pair] {
         pair->Dispose();
@@ -107,39 +107,41 @@ Routine Twins(Ref<Exhibit> exhibit) {
 }
 
 Routine TwoStrikes(Ref<Exhibit> exhibit) {
-    CombatModule& target = exhibit->Cast("Traitor", kTargetMark.x);
+    const auto target = RefTo(exhibit->Cast("Traitor", kTargetMark.x));
     Main::GetCombat().fight(true);
     exhibit->Say("The flying dash attack");
-    co_await TakeMarks(&target);
+    co_await TakeMarks(target);
     co_await FlyAndCut();
     co_await Seconds(kLookSeconds);
 
     exhibit->Say("The flash strike closes any gap along the stick");
-    co_await TakeMarks(&target);
+    co_await TakeMarks(target);
     co_await Flash();
     co_await Seconds(kLookSeconds);
 }
 
 Routine SwordArts(Ref<Exhibit> exhibit) {
-    Object& window = exhibit->Adopt(BuildSkillWindow(*Main_Canvas::_main()).Owner());
-    window.SetActive(true);
-    co_await FramesWhile([&] { return window.IsActive(); });
+    const auto window = RefTo(exhibit->Adopt(BuildSkillWindow(*Main_Canvas::_main()).Owner()));
+    window->SetActive(true);
+    co_await FramesWhile([&] { return window->IsActive(); });
 }
 
 Routine Lesson(Ref<Exhibit> exhibit) {
-    UI_Tutorials& panel = *Main_Canvas::_main()->_tutorials;
-    exhibit->OnClosing([&panel] { panel.Owner().SetActive(false); });
+    const auto panel = Main_Canvas::_main()->_tutorials;
+    exhibit->OnClosing([panel] {
+        if (panel) panel->Owner().SetActive(false);
+    });
     Main::GetCombat().fight(true);
     Main_Input::control(true);
     Main_Camera::_main()->UpdateTarget(Main::GetTransform());
 
-    panel.Present("A blade is for cutting.", "Press Attack");
+    panel->Present("A blade is for cutting.", "Press Attack");
     co_await AwaitKey(Key::X);
-    panel.Present("It is also for staying alive.", "Press Guard");
+    panel->Present("It is also for staying alive.", "Press Guard");
     co_await AwaitKey(Key::C);
-    panel.Present("Better still,{Sleep(0.4)} be elsewhere.", "Press Dash");
+    panel->Present("Better still,{Sleep(0.4)} be elsewhere.", "Press Dash");
     co_await AwaitKey(Key::Z);
-    panel.Present("The rest is practice.", "");
+    panel->Present("The rest is practice.", "");
     co_await Seconds(kLookSeconds);
 }
 

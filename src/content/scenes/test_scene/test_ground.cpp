@@ -41,7 +41,7 @@ void TestGround::Open(Exhibit::Script script, bool modal) {
     if (exhibit_) return;  // Two fingers, on two buttons.
     menu->SetActive(false);
     backButton->SetActive(!modal);
-    exhibit_ = NewObject("Exhibit").Add<Exhibit>();
+    exhibit_ = RefTo(NewObject("Exhibit").Add<Exhibit>());
     exhibit_->caption = caption;
     exhibit_->StartRoutine(Show(script));
 }

@@ -85,15 +85,15 @@ void BuildTestScene() {
     BuildStage();
     Main_Canvas& hud = BuildHud();
     auto& ground = NewObject("TestGround").Add<TestGround>();
-    ground.cageParent = FindObject("Cages");
+    ground.cageParent = RefTo(FindObject("Cages"));
     ground.cageSprites = CageSprites();
-    ground.caption = BuildCaption(hud.Owner());
-    ground.menu = BuildMenu(hud.Owner(), ground);
+    ground.caption = RefTo(BuildCaption(hud.Owner()));
+    ground.menu = RefTo(BuildMenu(hud.Owner(), ground));
     ground.backButton =
-        RoundButton(hud.Owner(), "Back", "exit", At(kTopRight, {-20, -260}, Vec2(kTouchSize)), [&ground] {
-            Hud::PlayUiTight();
-            ground.Leave();
-        }).Owner();
+        RefTo(RoundButton(hud.Owner(), "Back", "exit", At(kTopRight, {-20, -260}, Vec2(kTouchSize)), [&ground] {
+                  Hud::PlayUiTight();
+                  ground.Leave();
+              }).Owner());
     BuildPanels(hud);
     BuildSettingsMenu(hud);
     LoadBuffEffects();

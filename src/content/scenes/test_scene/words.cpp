@@ -34,8 +34,8 @@ Routine Quarrel(Ref<Exhibit> exhibit) {
 
 Routine Banter(Ref<Exhibit> exhibit) {
     exhibit->Say("The speakers take bare lines in turn");
-    const std::vector<Ref<Object>> speakers{Main::GetInput().head,
-                                            exhibit->Cast("Shieldbearer", kPartnerMark).Owner().FindChild("Head")};
+    const std::vector<Ref<Object>> speakers{
+        Main::GetInput().head, RefTo(exhibit->Cast("Shieldbearer", kPartnerMark).Owner().FindChild("Head"))};
     co_await Converse(exhibit, [&](AutomaticDialoging::End end) {
         return std::make_shared<AutomaticDialoging>(exhibit.Get(), Script("Dialogue/Banter"), kFirstWordSeconds, end,
                                                     kBanterGapSeconds, speakers);

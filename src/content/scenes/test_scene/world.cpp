@@ -54,8 +54,8 @@ Routine Props(Ref<Exhibit> exhibit) {
 }
 
 Routine Companion(Ref<Exhibit> exhibit) {
-    Elfin& elfin = BuildCompanion(*exhibit);
-    Object* chest = Main::GetCombat().datumPosition;
+    const auto elfin = RefTo(BuildCompanion(*exhibit));
+    const Ref<Object> chest = Main::GetCombat().datumPosition;
     LetHeroWalk();
     bool moving = false;
     const auto arrive = [&] { moving = false; };
@@ -65,50 +65,51 @@ Routine Companion(Ref<Exhibit> exhibit) {
     };
 
     exhibit->Say("It glides to a point");
-    elfin.MovingPosition(Main::Position() + Vec3(1.2f, 2, 0), 3, arrive);
+    elfin->MovingPosition(Main::Position() + Vec3(1.2f, 2, 0), 3, arrive);
     co_await arrival();
     exhibit->Say("It hovers about the hero");
-    elfin.MoveFreely();
+    elfin->MoveFreely();
     co_await Seconds(2 * kLookSeconds);
     exhibit->Say("It circles him");
-    elfin.TurnAround(chest, {}, 3, 1.3f, 1.1f, true, arrive);
+    elfin->TurnAround(chest.Get(), {}, 3, 1.3f, 1.1f, true, arrive);
     co_await arrival();
     exhibit->Say("It rises, swaying");
-    elfin.FloatDown(3, 1.6f);
+    elfin->FloatDown(3, 1.6f);
     co_await Seconds(kLookSeconds);
     exhibit->Say("It comes down to his level");
-    co_await elfin.Relative(elfin.Owner().Position(), {});
+    co_await elfin->Relative(elfin->Owner().Position(), {});
     exhibit->Say("It orbits a point beside him");
-    elfin.FollowTarget(chest, {-1.2f, 0.9f, 0}, 4);
+    elfin->FollowTarget(chest.Get(), {-1.2f, 0.9f, 0}, 4);
     co_await Seconds(2 * kLookSeconds);
     exhibit->Say("It trails behind when he runs");
-    elfin.FollowTarget(chest);
+    elfin->FollowTarget(chest.Get());
     co_await Seconds(2 * kLookSeconds);
 }
 
 Routine CameraMoves(Ref<Exhibit> exhibit) {
-    Main_Camera& rig = *Main_Camera::_main();
-    Renderer& sky = RequireObject("sky").Require<Renderer>();
+    const auto rig = Main_Camera::_main();
+    const auto sky = RefTo(RequireObject("sky").Require<Renderer>());
     const Vec3 restAngle = Main_Camera::subObject().LocalEuler();  // it looks down on the fighters
-    const auto restore = [&rig, &sky, restAngle] {
-        sky.SetEnabled(true);
-        rig.SetPosition(Main_Camera::basePosition());
-        rig.SetAngle(restAngle);
+    const auto restore = [rig, sky, restAngle] {
+        if (sky) sky->SetEnabled(true);
+        if (!rig) return;
+        rig->SetPosition(Main_Camera::basePosition());
+        rig->SetAngle(restAngle);
         Main_Camera::SetColor(kCampMist, 1);
     };
     exhibit->OnClosing(restore);
 
     exhibit->Say("The rig glides to a point");
-    rig.UpdateTarget(Main::Position());
+    rig->UpdateTarget(Main::Position());
     co_await Seconds(kCameraMoveSeconds);
     exhibit->Say("The camera moves in");
-    rig.SetPosition({0, 1.4f, -24});
+    rig->SetPosition({0, 1.4f, -24});
     co_await Seconds(kCameraMoveSeconds);
     exhibit->Say("It leans");
-    rig.SetAngle(restAngle + Vec3(0, 0, 3));
+    rig->SetAngle(restAngle + Vec3(0, 0, 3));
     co_await Seconds(kCameraMoveSeconds);
     exhibit->Say("The background fades to another colour");
-    sky.SetEnabled(false);  // It would hide the background.
+    sky->SetEnabled(false);  // It would hide the background.
     Main_Camera::SetColor(Color::FromHex(0x7a2a2c), 1);
     co_await Seconds(kCameraMoveSeconds);
     exhibit->Say("It goes back, and shakes");
@@ -120,27 +121,27 @@ Routine CameraMoves(Ref<Exhibit> exhibit) {
 
 Routine Tools(Ref<Exhibit> exhibit) {
     exhibit->Say("Two pose previews, and the sign of a new level");
-    Animator& axeman = BuildMannequin(*exhibit, "axe", 0.5f);
-    auto& bySeconds = axeman.Owner().Add<动画测试器>();
-    bySeconds.clip = axeman.FindClip("攻击_0");
-    bySeconds.OnValidate();
+    const auto axeman = RefTo(BuildMannequin(*exhibit, "axe", 0.5f));
+    const auto bySeconds = RefTo(axeman->Owner().Add<动画测试器>());
+    bySeconds->clip = axeman->FindClip("攻击_0");
+    bySeconds->OnValidate();
 
-    Animator& boss = BuildMannequin(*exhibit, "boss", 4.5f);
-    auto& byFraction = boss.Owner().Add<Test>();
-    byFraction.animationClip = boss.FindClip("A_1");
+    const auto boss = RefTo(BuildMannequin(*exhibit, "boss", 4.5f));
+    const auto byFraction = RefTo(boss->Owner().Add<Test>());
+    byFraction->animationClip = boss->FindClip("A_1");
 
     exhibit->Owner().Add<ModifyImage>();
-    auto& sign = exhibit->Owner().Add<Test1>();
-    sign.spriteEffects = BuffSigns();
+    const auto sign = RefTo(exhibit->Owner().Add<Test1>());
+    sign->spriteEffects = BuffSigns();
 
     for (int pass = 0; pass < 2; ++pass) {
-        sign.X();
+        sign->X();
         float share = 0;
         while (share < 1) {
-            bySeconds.time = share * bySeconds.clip->length;
-            bySeconds.OnValidate();
-            byFraction.clipTime = share;
-            byFraction.OnValidate();
+            bySeconds->time = share * bySeconds->clip->length;
+            bySeconds->OnValidate();
+            byFraction->clipTime = share;
+            byFraction->OnValidate();
             co_await NextFrame();
             share += Time().DeltaTime() / kScrubSeconds;
         }

@@ -18,9 +18,9 @@ void PlayerBuff_ArmorCut::RoleAction(RoleActions action, const RoleValue& value)
     const auto debuff = std::make_shared<AttributesBuff>();
     debuff->values = {{AttributesType::DEF, -Value(defense)}, {AttributesType::MoveSpeed, -Value(speed)}};
     debuff->durationTime = current;
-    debuff->BindingBuff(*broken);
+    debuff->BindingBuff(broken->Get());
 
-    followTarget = (*broken)->Owner();
+    followTarget = RefTo((*broken)->Owner());
     PlayEffect(followTarget->Position());
 }
 

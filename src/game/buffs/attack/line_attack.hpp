@@ -21,7 +21,7 @@ public:
 private:
     void OnStart() override {
         PlayerBuff::OnStart();
-        followTarget = Hips();
+        followTarget = RefTo(Hips());
     }
 
     void RoleAction(RoleActions action, const RoleValue& value) override {

@@ -77,7 +77,7 @@ Routine UI_CardBase::Show(std::vector<Graphic*> basicsGraphics) {
 
 UI_CardBase::Hidden UI_CardBase::Hide(const std::vector<Graphic*>& graphics) {
     Hidden hidden;
-    for (Graphic* graphic : graphics) hidden.emplace_back(graphic, std::exchange(graphic->color, kClear));
+    for (Graphic* graphic : graphics) hidden.emplace_back(RefTo(*graphic), std::exchange(graphic->color, kClear));
     return hidden;
 }
 
@@ -85,7 +85,7 @@ Routine UI_CardBase::FreezeView() {
     co_await EndOfFrame();
     const glm::ivec2 size = glm::max(glm::ivec2(Screen::Size()) / kStillDivisor, 1);
     const auto still = Texture::Blank(size.x, size.y);
-    filming_ = Camera::Main();
+    filming_ = RefTo(Camera::Main());
     filming_->targetTexture = still;
 
     co_await EndOfFrame();
@@ -124,7 +124,7 @@ void UI_CardBase::EnableCards(bool enabled) {
 void UI_CardBase::Choose(UI_SkillCard& card, BuffOffer offer) {
     if (select_) select_(offer);
     Disappear();
-    StartRoutine(ShrinkOthers(card));
+    StartRoutine(ShrinkOthers(RefTo(card)));
 }
 
 Routine UI_CardBase::ShrinkOthers(Ref<UI_SkillCard> chosen) {

@@ -42,7 +42,7 @@ void PlayerBuff_Resurrection::Blast() const {
 
     Main_Combat& hero = Main::GetCombat();
     for (const HitData_Wepon& hit : TargetsAround(effects->Position(), kBlastRadius)) {
-        const HitData_Enemy blow{.attacker = effects.Get(),
+        const HitData_Enemy blow{.attacker = effects,
                                  .transform = effects,
                                  .type_Attack = 攻击类型::重型攻击,
                                  .attack = static_cast<float>(hero.ATK()) * Value(attack)};

@@ -27,7 +27,8 @@ void PlayerBuff_ShockWave::Reflect(const HitData_Enemy& guarded) const {
     const Vec3 centre = guarded.hitData.position_HitPoint;
     for (const HitData_Wepon& hit : TargetsAround(centre, kRadius)) {
         if (hit.target->isDeath) continue;
-        hero.HitObject(hit, {.attacker = &hero, .noAction = true, .attack = guarded.attack * Value(attack)}, false);
+        hero.HitObject(hit, {.attacker = RefTo(hero), .noAction = true, .attack = guarded.attack * Value(attack)},
+                       false);
         PlayEffect(centre + kTowardCamera);
     }
 }

@@ -25,7 +25,7 @@ void PlayerBuff_Vigilance::RoleAction(RoleActions action, const RoleValue& value
         storageForce = 0;
         FireNext();
     });
-    followTarget = Hips();
+    followTarget = RefTo(Hips());
 }
 
 void PlayerBuff_Vigilance::OnUpdate(float deltaTime) {

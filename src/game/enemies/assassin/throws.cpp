@@ -35,7 +35,7 @@ void Enemy_Assassin::ThrowFan(Vec2 spread) {
 
 Vec2 Enemy_Assassin::GetTargetHipsPosition() const {
     if (!Main::_main() || !Main::_main()->combat) return Vec2(0);
-    const Animator* animator = _target()._animator;
+    const Animator* animator = _target()._animator.Get();
     const Object* hips = animator ? animator->Bone("Hips") : nullptr;
     return hips ? Vec2(hips->Position()) : Vec2(0);
 }

@@ -67,8 +67,8 @@ void Enemy_Boss::SendRed(Phantom& P, const Phantom::Clips& shown, float playtime
 
 /// The afterimage charges through the hero and on for `D`, striking with casts of its own from its sword hand.
 Routine Enemy_Boss::P_DashAttack(Ref<Phantom> P, float D) {
-    const Object& hand = P->_animator->RequireBone("RightHand");
-    const auto onPlane = [&] { return Vec3(Vec2(hand.Position()), position().z); };
+    const auto hand = RefTo(P->_animator->RequireBone("RightHand"));
+    const auto onPlane = [&] { return Vec3(Vec2(hand->Position()), position().z); };
     Vec3 previous = onPlane();
     Extend_C::AddFixedDistanceForce(*P->_rigidbody2D, D + std::abs(P->position().x - targetPosition().x),
                                     P->direction_Right());
@@ -77,7 +77,7 @@ Routine Enemy_Boss::P_DashAttack(Ref<Phantom> P, float D) {
 
     do {
         co_await NextStep();
-        if (StrikeAsPhantom(*P, std::exchange(previous, onPlane()), hand.Position())) co_return;
+        if (StrikeAsPhantom(*P, std::exchange(previous, onPlane()), hand->Position())) co_return;
     } while (!Extend_C::IsStop(*P->_rigidbody2D));
 }
 
@@ -90,9 +90,10 @@ bool Enemy_Boss::StrikeAsPhantom(Phantom& P, Vec3 from, Vec3 hand) {
         if (!receiver || receiver->ignoreAttack) continue;
 
         const Vec3 point = contact.point == Vec3(0) ? from : contact.point;
-        const RayData ray{contact, hand, Extend_C::Angle(from, hand), false, true, Phantom::TagName, P.Owner()};
-        HitData_Enemy blow{
-            .attacker = this, .transform = P.Owner(), .hitData = {point, hand, ray, Phantom::TagName, 1}};
+        const RayData ray{contact, hand, Extend_C::Angle(from, hand), false, true, Phantom::TagName, RefTo(P.Owner())};
+        HitData_Enemy blow{.attacker = RefTo(*this),
+                           .transform = RefTo(P.Owner()),
+                           .hitData = {point, hand, ray, Phantom::TagName, 1}};
         blow.SetAttackDate(AttackAttributes.at(0), static_cast<float>(ATK()));
         const HitType answer = receiver->ReceiveAttack(blow);
         if (!MadeContact(answer)) continue;
@@ -108,11 +109,11 @@ bool Enemy_Boss::StrikeAsPhantom(Phantom& P, Vec3 from, Vec3 hand) {
 
 /// The red afterimage of `B_2`: it drifts back while the boss slashes, and charges if that slash is stopped.
 Routine Enemy_Boss::Subroutine(Ref<Phantom> P, Catcher catcher) {
-    Body& body = *P->_rigidbody2D;
+    const auto body = P->_rigidbody2D;
     P->_animator->SetFloat(AnimatorVocabulary::AttackSpeed, 2);
-    body.SetVelocity(_rigidbody2D->Velocity());
+    body->SetVelocity(_rigidbody2D->Velocity());
     for (; catcher->data == HitType::空 && !catcher->abandoned; co_await NextFrame()) {
-        if (std::abs(body.Velocity().x) < 1) body.SetVelocity({-kDriftSpeed * P->FacingSign(), 0});
+        if (std::abs(body->Velocity().x) < 1) body->SetVelocity({-kDriftSpeed * P->FacingSign(), 0});
     }
     if (catcher->abandoned || catcher->data == HitType::击中 || catcher->data == HitType::规避) co_return;
 
@@ -127,15 +128,15 @@ Routine Enemy_Boss::Subroutine(Ref<Phantom> P, Catcher catcher) {
 
 /// The red afterimage of the counter: it glides away until its clip gives the cue, and then charges.
 Routine Enemy_Boss::SubRoutine_P(Ref<Phantom> P) {
-    Body& body = *P->_rigidbody2D;
+    const auto body = P->_rigidbody2D;
     bool pause = true;
     const Subscription cue = P->AnimationEvent.Subscribe([&](int) { pause = false; });
     P->_animator->SetFloat(AnimatorVocabulary::AttackSpeed, 1.5f);
 
     for (float time = kLongestGlideSeconds; pause && time >= 0; co_await NextFrame()) {
-        const Vec2 velocity = body.Velocity();
+        const Vec2 velocity = body->Velocity();
         if (std::abs(velocity.x) < kGlideSpeed)
-            body.SetVelocity({velocity.x > 0 ? kGlideSpeed : -kGlideSpeed, velocity.y});
+            body->SetVelocity({velocity.x > 0 ? kGlideSpeed : -kGlideSpeed, velocity.y});
         time -= Time().DeltaTime();
     }
     if (pause) co_return;

@@ -101,17 +101,17 @@ private:
     Routine Subroutine(Ref<Phantom> P, Catcher catcher);
     Routine SubRoutine_P(Ref<Phantom> P);
 
-    Routine Escape(Move* move, int index, float* endTime);
-    Routine Back(Move* move, int index, float* endTime);
-    Routine Fron(Move* move);
+    Routine Escape(std::shared_ptr<Move> move, int index);
+    Routine Back(std::shared_ptr<Move> move, int index);
+    Routine Fron(std::shared_ptr<Move> move);
 
-    Routine SubRoutine(Move* move, std::string nextClip, int dataIndex, float D);
+    Routine SubRoutine(std::shared_ptr<Move> move, std::string nextClip, int dataIndex, float D);
     void AwaitSlash(Move& move);
-    Routine SecondSlash(Move* move);
-    Routine B_2_3(Move* move);
-    Routine A(Move* move, bool dash);
-    Routine B(Move* move);
-    Routine AnswerGuard(Move* move, Ref<Phantom> P);
+    Routine SecondSlash(std::shared_ptr<Move> move);
+    Routine B_2_3(std::shared_ptr<Move> move);
+    Routine A(std::shared_ptr<Move> move, bool dash);
+    Routine B(std::shared_ptr<Move> move);
+    Routine AnswerGuard(std::shared_ptr<Move> move, Ref<Phantom> P);
     Routine SubRoutine(Ref<Phantom> P);
     /// Until the move's blow has met something, or he has slid to below `belowSpeed`; never during a wrestle.
     Wait UntilResult(const Move& move, float belowSpeed = Extend_C::StopBaseForce);

@@ -36,18 +36,18 @@ Wait Enemy_Boss::UntilResult(const Move& move, float belowSpeed) {
 Routine Enemy_Boss::B_1() {
     getHurtLevel = 一级;
     attackIndex = 4;
-    Move move(*this, [this] { 背后击中 = false; });
+    const auto move = std::make_shared<Move>(*this, [this] { 背后击中 = false; });
     背后击中 = true;
     towards_Target(true);
     co_await CrossFadeWhenAllowed("B_1_1", 0.15f);
     getHurtLevel = 二级;
     co_await WaitTargetUnprepared(0.2f);
 
-    co_await SubRoutine(&move, "B_1_2", 0, B1_Distance);
-    co_await SubRoutine(&move, "B_1_3", 0, B1_Distance);
+    co_await SubRoutine(move, "B_1_2", 0, B1_Distance);
+    co_await SubRoutine(move, "B_1_3", 0, B1_Distance);
     getHurtLevel = 三级;
     _weapon->SetActive(B1_Tag, false);
-    co_await SubRoutine(&move, "", 0, kLastLunge);
+    co_await SubRoutine(move, "", 0, kLastLunge);
 
     co_await FramesWhile([this] { return !IsSettled(); });
     _weapon->Disarm();
@@ -55,7 +55,7 @@ Routine Enemy_Boss::B_1() {
 }
 
 /// One lunge of `B_1`, which carries him `D` beyond the hero and turns him round for `nextClip`, if there is one.
-Routine Enemy_Boss::SubRoutine(Move* move, std::string nextClip, int dataIndex, float D) {
+Routine Enemy_Boss::SubRoutine(std::shared_ptr<Move> move, std::string nextClip, int dataIndex, float D) {
     move->SetEvent_B(B1_Tag, dataIndex, [this, D] {
         PushForward(targetDistace() + D);
         PlayClip_AudioVFX(0);
@@ -80,29 +80,29 @@ Routine Enemy_Boss::B_2() {
     getHurtLevel = 一级;
     attackIndex = 5;
     const float stopSpeed = SpeedToSlide(2);
-    Move move(*this);
+    const auto move = std::make_shared<Move>(*this);
     towards_Target(true);
     co_await CrossFadeWhenAllowed("B_2_1", 0.15f);
     getHurtLevel = 二级;
     co_await WaitTargetUnprepared(0.3f);
 
-    AwaitSlash(move);
-    co_await move.UntilStrike();
+    AwaitSlash(*move);
+    co_await move->UntilStrike();
     getHurtLevel = 三级;
     // A stopped slash counts only while he faces the hero, so he watches it until he has settled.
-    co_await FramesWhile([this, &move, stopSpeed] {
-        if (inWrestle || move.Result() == HitType::击中) return inWrestle;
-        if (WasStopped(move.Result())) {
+    co_await FramesWhile([this, move, stopSpeed] {
+        if (inWrestle || move->Result() == HitType::击中) return inWrestle;
+        if (WasStopped(move->Result())) {
             if (towards_Target()) return false;
             Log::Info("推出!");  // "Pushed out!"
         }
         return !IsSettled(stopSpeed);
     });
 
-    if (move.Result() == HitType::击中) {
-        co_await B_2_3(&move);
-    } else if (WasStopped(move.Result()) && towards_Target()) {
-        co_await SecondSlash(&move);
+    if (move->Result() == HitType::击中) {
+        co_await B_2_3(move);
+    } else if (WasStopped(move->Result()) && towards_Target()) {
+        co_await SecondSlash(move);
     }
     getHurtLevel = 二级;
     _weapon->Disarm();
@@ -113,7 +113,7 @@ void Enemy_Boss::AwaitSlash(Move& move) {
     move.SetEvent_H();
 }
 
-Routine Enemy_Boss::SecondSlash(Move* move) {
+Routine Enemy_Boss::SecondSlash(std::shared_ptr<Move> move) {
     // Leaving the slash skips the clip event that would have disarmed it.
     _weapon->Disarm();
     co_await CrossFadeWhenAllowed(Words::Dashing, 0.15f);
@@ -127,7 +127,7 @@ Routine Enemy_Boss::SecondSlash(Move* move) {
     const auto P = phantoms.Take();
     AwaitSlash(*move);
     const auto [shown, weight] = Extend_C::GetCurrentAnimationClip(*_animator);
-    SendRed(*P, shown, NormalisedTime(), weight, Subroutine(*P, move->Event_H));
+    SendRed(*P, shown, NormalisedTime(), weight, Subroutine(RefTo(*P), move->Event_H));
     StopBody();
     co_await move->UntilStrike();
     getHurtLevel = 三级;
@@ -146,7 +146,7 @@ Routine Enemy_Boss::SecondSlash(Move* move) {
 }
 
 /// The follow-up after a slash that has landed.
-Routine Enemy_Boss::B_2_3(Move* move) {
+Routine Enemy_Boss::B_2_3(std::shared_ptr<Move> move) {
     if (!towards_Target()) co_return;
     _weapon->Disarm();
     move->SetEvent_B(B2_Tag, 1, [this] { AttackDashing(); });
@@ -164,19 +164,19 @@ Routine Enemy_Boss::B_3() {
     getHurtLevel = 一级;
     attackIndex = 6;
     towards_Target(true);
-    Move move(*this, [&P] {
+    const auto move = std::make_shared<Move>(*this, [&P] {
         if (P->IsShown()) P->Disappear();
     });
-    move.SetEvent_H();
-    co_await A(&move, false);
-    co_await UntilResult(move);
+    move->SetEvent_H();
+    co_await A(move, false);
+    co_await UntilResult(*move);
 
-    if (MadeContact(move.Result())) {
-        co_await B(&move);
-        move.SetEvent_H();
-        co_await A(&move, true);
-        co_await UntilResult(move);
-        if (WasStopped(move.Result())) co_await AnswerGuard(&move, *P);
+    if (MadeContact(move->Result())) {
+        co_await B(move);
+        move->SetEvent_H();
+        co_await A(move, true);
+        co_await UntilResult(*move);
+        if (WasStopped(move->Result())) co_await AnswerGuard(move, RefTo(*P));
         co_await FramesWhile([this] { return inWrestle || !IsSettled(); });
     }
     getHurtLevel = 一级;
@@ -184,7 +184,7 @@ Routine Enemy_Boss::B_3() {
 }
 
 /// A slash of `B_3`, out of a dash or from where he stands.
-Routine Enemy_Boss::A(Move* move, bool dash) {
+Routine Enemy_Boss::A(std::shared_ptr<Move> move, bool dash) {
     AnimatorBranch(kBackward);
     co_await CrossFadeWhenAllowed(dash ? Words::Dashing : "B_3_1", 0.1f);
     move->SetEvent_B(B3_Tag, 1, [this] {
@@ -212,7 +212,7 @@ Routine Enemy_Boss::A(Move* move, bool dash) {
 }
 
 /// The combo of `B_3`: a light blow, and then heavy ones.
-Routine Enemy_Boss::B(Move* move) {
+Routine Enemy_Boss::B(std::shared_ptr<Move> move) {
     _weapon->Disarm();
     getHurtLevel = 一级;
     StopBody();
@@ -234,7 +234,7 @@ Routine Enemy_Boss::B(Move* move) {
 }
 
 /// Leaps clear, leaving `P` to charge, and slashes once more from where he lands.
-Routine Enemy_Boss::AnswerGuard(Move* move, Ref<Phantom> P) {
+Routine Enemy_Boss::AnswerGuard(std::shared_ptr<Move> move, Ref<Phantom> P) {
     _weapon->Disarm();
     getHurtLevel = 二级;
     co_await SubRoutine(P);
@@ -267,10 +267,11 @@ Routine Enemy_Boss::SubRoutine(Ref<Phantom> P) {
     co_await CrossFadeWhenAllowed(Words::Dashing, 0.15f);
     co_await Seconds(0.1f);
 
-    for (Body& body = *_rigidbody2D; body.Position().y > kLandedBelow || body.Velocity().y > 0; co_await NextStep()) {
-        const Vec2 velocity = body.Velocity();
+    for (const auto body = _rigidbody2D; body->Position().y > kLandedBelow || body->Velocity().y > 0;
+         co_await NextStep()) {
+        const Vec2 velocity = body->Velocity();
         if (std::abs(velocity.x) < kLeapSpeed)
-            body.SetVelocity({velocity.x > 0 ? kLeapSpeed : -kLeapSpeed, velocity.y});
+            body->SetVelocity({velocity.x > 0 ? kLeapSpeed : -kLeapSpeed, velocity.y});
     }
     _rigidbody2D->SetVelocity({-FacingSign() * SpeedToSlide(1), _rigidbody2D->Velocity().y});
     P->_animator->CrossFade("NextClip", 0.15f);

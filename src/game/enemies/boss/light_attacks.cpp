@@ -22,8 +22,8 @@ Routine Enemy_Boss::A_B(int index) {
     getHurtLevel = 受伤反馈::一级;
     attackIndex = index;
     int guardsLeft = (变换击 ? 0 : 100) + (直接变换击 ? 0 : Extend_C::Range({2, 9, 9, 9, 9}));
-    Move move(*this);
-    move.SetEvent_H();
+    const auto move = std::make_shared<Move>(*this);
+    move->SetEvent_H();
     towards_Target(true);
 
     co_await CrossFadeWhenAllowed(LightState(index), 0.25f);
@@ -34,14 +34,14 @@ Routine Enemy_Boss::A_B(int index) {
     const auto progress = [&] {
         return inWrestle ? 0 : NextName(LightState(index)) ? _animator->Next().normalisedTime : NormalisedTime();
     };
-    for (float endTime = endTimes.at(index - 1); progress() < endTime; co_await NextFrame()) {
-        if (move.Result() == HitType::击中) guardsLeft = kNeverEscapes;
-        if (move.Result() == HitType::格挡 || move.Result() == HitType::破招) {
-            move.Event_H->data = HitType::空;
+    for (const float endTime = endTimes.at(index - 1); !move->finished && progress() < endTime; co_await NextFrame()) {
+        if (move->Result() == HitType::击中) guardsLeft = kNeverEscapes;
+        if (move->Result() == HitType::格挡 || move->Result() == HitType::破招) {
+            move->Event_H->data = HitType::空;
             if (--guardsLeft > 0) {
-                move.SetEvent_H();
+                move->SetEvent_H();
             } else {
-                co_await Escape(&move, index, &endTime);
+                co_await Escape(move, index);
             }
         }
         const float reaches = targetDistace() / A_A().maxDistance;
@@ -50,13 +50,14 @@ Routine Enemy_Boss::A_B(int index) {
     _weapon->Disarm();
 }
 
-Routine Enemy_Boss::Escape(Move* move, int index, float* endTime) {
+Routine Enemy_Boss::Escape(std::shared_ptr<Move> move, int index) {
     const bool forward = Rng().Range(0, 3) == 0 && AdequateDistance(fron + targetDistace(), true);
-    return !forward && AdequateDistance(back + attackRange_Average, false) ? Back(move, index, endTime) : Fron(move);
+    return !forward && AdequateDistance(back + attackRange_Average, false) ? Back(std::move(move), index)
+                                                                           : Fron(std::move(move));
 }
 
 /// Leaves a frozen copy in his place, strikes from afar, and takes up the attack again where the copy stands.
-Routine Enemy_Boss::Back(Move* move, int index, float* endTime) {
+Routine Enemy_Boss::Back(std::shared_ptr<Move> move, int index) {
     const float T = NormalisedTime();
     const auto P = phantoms.Take();
     Subscription Event_IA1 = Event_Interrupt.Subscribe([&] { P->Disappear(); });
@@ -87,7 +88,7 @@ Routine Enemy_Boss::Back(Move* move, int index, float* endTime) {
     if (targetDistace() > 2 * attackRange_Max) {
         const int pick = Rng().Range(0, 3);
         co_await (pick == 0 ? B_1() : pick == 1 ? B_2() : B_3());
-        *endTime = 0;
+        move->finished = true;
     } else {
         AttackDashing();
     }
@@ -96,7 +97,7 @@ Routine Enemy_Boss::Back(Move* move, int index, float* endTime) {
 }
 
 /// Turns his back, dashes through the hero, and strikes from the other side.
-Routine Enemy_Boss::Fron(Move* move) {
+Routine Enemy_Boss::Fron(std::shared_ptr<Move> move) {
     towards_Target(false);
     const 受伤反馈 level = std::exchange(getHurtLevel, 受伤反馈::零级);
     co_await Dash_Attack("C_2", fron + targetDistace() + attackRange_Max, fron, kBlack);

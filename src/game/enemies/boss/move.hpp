@@ -5,7 +5,7 @@
 namespace thornveil::ZavAI {
 
 /// What one running attack of the boss is listening for: one clip event in its slot, and one result in its catcher.
-/// It is a local of the attack's routine, so however the attack ends, neither fires later.
+/// The attack's routine and the moves that it waits on share it, so however the attack ends, neither fires later.
 class Enemy_Boss::Move {
 public:
     using Action = std::function<void()>;
@@ -19,6 +19,7 @@ public:
     Subscription Event_A;  ///< The slot.
     Catcher Event_H = std::make_shared<Data_Action<HitType>>();
     HitType Result() const { return Event_H->data; }
+    bool finished = false;  ///< A move that it waited on has taken the attack to its end.
 
     /// On the clip event `tag`: arms the sword with it, as that entry of the attack table, and runs `action`.
     void SetEvent_B(int tag, int dataIndex, Action action);

@@ -134,10 +134,10 @@ Routine Enemy_Sword_Shield::OffTarget(AttackEntry a) {
 }
 
 Routine Enemy_Sword_Shield::Advance(Curve curve, float time, float size) {
-    CircleCollider& circle = Owner().Require<CircleCollider>();
+    const auto circle = RefTo(Owner().Require<CircleCollider>());
     AttackScope scope(*this, [this, &circle] {
         Owner().layer = kEnemyLayer;
-        Resize(circle, kUsualRadius);
+        if (circle) Resize(*circle, kUsualRadius);
     });
     Owner().layer = kTerrainLayer;
 
@@ -147,7 +147,7 @@ Routine Enemy_Sword_Shield::Advance(Curve curve, float time, float size) {
         if (speed == 0) continue;
         const Vec2 velocity = _rigidbody2D->Velocity();
         if (speed > std::abs(velocity.x)) _rigidbody2D->SetVelocity({speed * FacingSign(), velocity.y});
-        Resize(circle, MoveTowards(circle.radius, size, kSwellPerSecond * Time().DeltaTime()));
+        Resize(*circle, MoveTowards(circle->radius, size, kSwellPerSecond * Time().DeltaTime()));
     }
     scope.Close();
 }

@@ -21,6 +21,17 @@ public:
     /// What it does once the fade to the attack has begun.
     virtual Routine AttackMethod() = 0;
 
+    // What it does meanwhile when the other is attacking (`support_moves.cpp`). Each ends with it.
+
+    /// Past the hero, if there is room beyond him.
+    Routine Outflank();
+    /// Into range, for a blow that never comes.
+    Routine Feint();
+    /// Toward the point that it is walking to, if that is far.
+    Routine Reposition();
+    /// Backwards, to make way for the other.
+    Routine GiveWay();
+
 protected:
     void StartMovement() override {}
     bool WantsToAttack() const override { return false; }

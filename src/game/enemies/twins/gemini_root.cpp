@@ -1,6 +1,5 @@
 #include "game/enemies/twins/gemini_root.hpp"
 
-#include "game/enemies/twins/support_moves.hpp"
 #include "game/hero/main.hpp"
 
 namespace thornveil::ZavAI {
@@ -56,7 +55,7 @@ GeminiRoot::GeminiRoot(Component& host, float max, float min, Enemy_Gemini& A, E
     : A(A), B(B), death(std::move(death)), A_range(BandOf(A)), B_range(BandOf(B)), host_(host) {
     Log::Info("{}", host.Owner().name);
     for (Enemy_Gemini* twin : {&A, &B}) {
-        twin->root = this;
+        twin->root = RefTo(*this);
         MovingModule& movement = twin->_mobileModules;
         movement.initialization(*twin, kIdlePointSeconds);
         movement.enabled(true);
@@ -78,7 +77,7 @@ Routine GeminiRoot::PositionJudgement() {
 
         if (Rng().Chance(kSameRolesChance)) continue;
         std::swap(A, B);
-        if (SpendDash(B)) co_await Order(*B, GiveWay(B));
+        if (SpendDash(B)) co_await Order(*B, B->GiveWay());
     }
 }
 
@@ -94,9 +93,9 @@ Routine GeminiRoot::Support() {
     if (TakesOrders(B) && B->parameters.Tolerance()) {
         co_await Order(*B, B->OutTolerance(B->A_A()));
     } else if (SpendDash(B)) {
-        constexpr std::array moves{Outflank, Feint, Reposition};
+        constexpr std::array moves{&Enemy_Gemini::Outflank, &Enemy_Gemini::Feint, &Enemy_Gemini::Reposition};
         const int draw = Rng().Range(0, kSupportDraws);
-        if (draw < std::ssize(moves)) co_await Order(*B, moves[draw](B));
+        if (draw < std::ssize(moves)) co_await Order(*B, ((*B).*moves[draw])());
     }
     co_await NextFrame();
 }

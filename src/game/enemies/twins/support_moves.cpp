@@ -1,4 +1,4 @@
-#include "game/enemies/twins/support_moves.hpp"
+#include "game/enemies/twins/enemy_gemini.hpp"
 
 namespace thornveil::ZavAI {
 
@@ -8,44 +8,43 @@ constexpr float kRestFadeSeconds = 0.1f;
 constexpr float kFeintFadeSeconds = 0.2f;
 constexpr float kShortestReposition = 1;
 
-Routine DashAlong(ComBatAI_A* twin, float distance, bool forward) {
-    return twin->Dash(distance, 0, forward ? ComBatAI_A::kForward : ComBatAI_A::kBackward);
+Routine DashAlong(ComBatAI_A& twin, float distance, bool forward) {
+    return twin.Dash(distance, 0, forward ? ComBatAI_A::kForward : ComBatAI_A::kBackward);
 }
 
-Wait Rest(ComBatAI_A* twin) {
-    return twin->CrossFadeWhenAllowed(AnimatorVocabulary::MoveOrIdle, kRestFadeSeconds);
+Wait Rest(ComBatAI_A& twin) {
+    return twin.CrossFadeWhenAllowed(AnimatorVocabulary::MoveOrIdle, kRestFadeSeconds);
 }
 
 }  // namespace
 
-Routine Outflank(ComBatAI_A* twin) {
-    const float distance = twin->targetDistace() + twin->attackRange_Average;
-    if (twin->AdequateDistance(distance, true)) co_await DashAlong(twin, distance, twin->towards_Target());
-    co_await Rest(twin);
+Routine Enemy_Gemini::Outflank() {
+    const float distance = targetDistace() + attackRange_Average;
+    if (AdequateDistance(distance, true)) co_await DashAlong(*this, distance, towards_Target());
+    co_await Rest(*this);
 }
 
-Routine Feint(ComBatAI_A* twin) {
-    const float gap = twin->targetDistace();
-    const AttackResult range = twin->attackattributeA.GetAttackResult(gap);
+Routine Enemy_Gemini::Feint() {
+    const float gap = targetDistace();
+    const AttackResult range = attackattributeA.GetAttackResult(gap);
     if (range != AttackResult::Wit) {
         const bool closesIn = range == AttackResult::Max;
-        co_await DashAlong(twin, std::abs(gap - twin->attackRange_Average), closesIn == twin->towards_Target());
+        co_await DashAlong(*this, std::abs(gap - attackRange_Average), closesIn == towards_Target());
     }
-    twin->CrossFadeInFixedTime("Attack_0", kFeintFadeSeconds, false);
+    CrossFadeInFixedTime("Attack_0", kFeintFadeSeconds, false);
 }
 
-Routine Reposition(ComBatAI_A* twin) {
-    if (twin->movingDistance() > twin->attackRange_Max) {
-        const float distance =
-            std::max(std::min(twin->movingDistance(), twin->A_A().averageDistance()), kShortestReposition);
-        co_await DashAlong(twin, distance, twin->IsAhead(twin->_mobileModules.movePosition));
+Routine Enemy_Gemini::Reposition() {
+    if (movingDistance() > attackRange_Max) {
+        const float distance = std::max(std::min(movingDistance(), A_A().averageDistance()), kShortestReposition);
+        co_await DashAlong(*this, distance, IsAhead(_mobileModules.movePosition));
     }
-    co_await Rest(twin);
+    co_await Rest(*this);
 }
 
-Routine GiveWay(ComBatAI_A* twin) {
-    co_await DashAlong(twin, twin->attackRange_Max, false);
-    co_await Rest(twin);
+Routine Enemy_Gemini::GiveWay() {
+    co_await DashAlong(*this, attackRange_Max, false);
+    co_await Rest(*this);
 }
 
 }  // namespace thornveil::ZavAI
