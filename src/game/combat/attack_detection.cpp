@@ -15,11 +15,9 @@ std::optional<HitData_Wepon> IAttackDetection::Admit(IReceiveAttack* target, con
     return HitData_Wepon{RefTo(target), {point, weaponPosition, data, attackTag, attributeID}};
 }
 
-void IAttackDetection::Settle(const HitData_Wepon& hit, HitType answer) {
+void IAttackDetection::Settle(const HitData_Wepon& hit, HitType answer, Vec3 at) {
     if (answer != HitType::空) AddTag(hit.target->id);
-    if (!MadeContact(answer)) return;
-    Hit_VFX(answer, Landing(answer, *hit.target, hit.data_Wepon.rayData, hit.data_Wepon.position_HitPoint),
-            {0, 0, hit.data_Wepon.angle()});
+    if (MadeContact(answer)) Hit_VFX(answer, at, {0, 0, hit.data_Wepon.angle()});
 }
 
 Vec3 IAttackDetection::Landing(HitType /*answer*/, IReceiveAttack& /*target*/, const RayData& /*ray*/,

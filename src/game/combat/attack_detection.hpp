@@ -47,8 +47,8 @@ protected:
     /// The record of a contact, or nothing when the target is missing, struck already, ignoring attacks or dead.
     /// The dead still get their one splash.
     std::optional<HitData_Wepon> Admit(IReceiveAttack* target, const RayData& data, Vec3 weaponPosition);
-    /// Remembers the target of an answered blow and shows the answer.
-    void Settle(const HitData_Wepon& hit, HitType answer);
+    /// Remembers the target of an answered blow and shows the answer `at` a point.
+    void Settle(const HitData_Wepon& hit, HitType answer, Vec3 at);
     /// Where an answer to a blow that reached `target` at `point` along `ray` is shown: a thrown weapon shows it where
     /// it struck.
     virtual Vec3 Landing(HitType answer, IReceiveAttack& target, const RayData& ray, Vec3 point) const;

@@ -53,6 +53,11 @@ Vec3 Skin(Vec3 point, const std::vector<Segment>& body) {
     return glm::mix(point, skin, 0.5f);
 }
 
+/// The blade at the first of its two steps, `before` and `now`, in which it is within `reach` of `others`.
+const Segment& Reaching(const Segment& before, const Segment& now, std::span<const Segment> others, float reach) {
+    return NearestTo(before, others).second <= reach ? before : now;
+}
+
 }  // namespace
 
 std::pair<Vec3, Vec3> Nearest(const Segment& a, const Segment& b) {
@@ -142,15 +147,31 @@ Vec3 WhereItLands(const Detection_Ray& striking, const CombatModule& struck, Hit
     return WhereItLands(Blade(striking), struck, answer);
 }
 
-Vec3 WhereItLands(const Segment& blade, const CombatModule& struck, HitType answer) {
-    const std::vector<Segment> body = Body(struck);
-    const auto onBody = NearestTo(blade, body);
-    if (answer == HitType::击中) return Skin(onBody.first, body);
+Meeting Meets(const Detection_Ray& blade, Vec3 origin, Vec3 point, const CombatModule& struck) {
+    const Segment striking = Striking(blade, origin, point, struck);
+    const bool swept = blade.Active() && striking.from == Blade(blade).from;
+    const auto [hilt, tip] = blade.LastBlade();
+    const Segment before = swept ? Segment{hilt, tip} : striking;
+    return {striking, before, Body(struck), Blades(struck)};
+}
 
-    const std::vector<Segment> guards = Blades(struck);
-    const auto [mine, gap] = NearestTo(blade, guards);
+Vec3 WhereItLands(const Segment& blade, const CombatModule& struck, HitType answer) {
+    return WhereItLands({blade, blade, Body(struck), Blades(struck)}, answer);
+}
+
+Vec3 WhereItLands(const Meeting& meeting, HitType answer) {
+    const std::vector<Segment>& body = meeting.body;
+    const std::vector<Segment>& guards = meeting.guards;
     // Halfway between blades this far apart is within touching of both; a skin that near is met as surely.
     const float meets = 2 * kTouching;
+    if (answer == HitType::击中) {
+        const Segment& blade = Reaching(meeting.before, meeting.striking, body, meets + kFlesh);
+        return Skin(NearestTo(blade, body).first, body);
+    }
+
+    const Segment& blade = Reaching(meeting.before, meeting.striking, guards, meets);
+    const auto onBody = NearestTo(blade, body);
+    const auto [mine, gap] = NearestTo(blade, guards);
     if (gap > meets && onBody.second < std::max(gap, meets + kFlesh)) return Skin(onBody.first, body);
     // Between the two blades, where they cross or all but touch.
     Vec3 theirs = mine;

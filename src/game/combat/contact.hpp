@@ -41,6 +41,20 @@ std::vector<Segment> Blades(const CombatModule& fighter);
 /// that blades strike and that have no next, such as the head.
 std::vector<Segment> Body(const CombatModule& fighter);
 
+/// What a blow met, as it stood when the blow reached it: taken before the answer turns, hurts or moves anyone.
+struct Meeting {
+    Segment striking;
+    Segment before;  ///< The striking blade at the step before; the same as `striking` for what does not sweep.
+    std::vector<Segment> body;
+    std::vector<Segment> guards;
+};
+/// What `blade` meets in `struck` along a ray from `origin` that met him at `point`, as `Striking` tells it.
+Meeting Meets(const Detection_Ray& blade, Vec3 origin, Vec3 point, const CombatModule& struck);
+/// Where an answer to the blow is seen. A guarded, parried or broken blow is seen where its blade first came within
+/// reach of the guard as it swept through its step, for a blade that meets a guard in a step may already be turned
+/// away, or past, in the frame that shows it.
+Vec3 WhereItLands(const Meeting& meeting, HitType answer);
+
 /// A hit is seen where `striking` passes nearest to the struck fighter's body, halfway between the blade and the
 /// skin when it does not quite reach; a guarded, parried or broken blow where it meets his own blades, unless it
 /// passes nearer his body than them, and then as a hit is.

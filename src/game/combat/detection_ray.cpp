@@ -65,6 +65,7 @@ void Detection_Ray::Active(bool value) {
 
 Routine Detection_Ray::Detect() {
     while (true) {
+        lastBlade_ = {vectors_Last.front(), vectors_Last.back()};
         CastPredictions();
         UpdateRya(vectors_Last, true);
         co_await NextStep();

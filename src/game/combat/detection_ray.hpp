@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "game/combat/hit_data.hpp"
@@ -27,6 +28,8 @@ public:
     std::vector<Vec3> vectors_Last;
 
     bool Active() const { return routine_.IsRunning(); }
+    /// Where the first and the last point were at the step before, while the detection runs: the blade as it came.
+    std::pair<Vec3, Vec3> LastBlade() const { return lastBlade_; }
     /// The first pass runs at once. Switching on what is running changes nothing.
     void Active(bool value);
 
@@ -59,6 +62,7 @@ private:
     std::vector<Ref<Object>> next_Detection;
     Ref<Object> root_next_Detection;
     float distacne = 0;  ///< The spacing that `GetPoint` aims for.
+    std::pair<Vec3, Vec3> lastBlade_{Vec3(0), Vec3(0)};
 };
 
 }  // namespace thornveil

@@ -80,25 +80,40 @@ HitType Weapon_A::HitTarger(const RayData& data) {
     if (!hit) return HitType::空;
     if (data.warn) return Warn(*hit);
 
+    // A sweep of the blade is judged where it met, before the answer turns, hurts or moves anyone; a blow that a move
+    // makes up of its own, whose flash is drawn after it, where the answer leaves the struck.
+    const Vec3 point = hit->data_Wepon.position_HitPoint;
+    const bool sweeping = colliders->Active();
+    std::optional<Contact::Meeting> meeting;
+    if (sweeping) meeting = Meets(*hit->target, data, point);
     const HitType answer = receive->HitObject(*hit);
-    Settle(*hit, answer);
+    if (!sweeping) meeting = Meets(*hit->target, data, point);
+    Settle(*hit, answer, Landing(answer, meeting, point));
     return answer;
 }
 
 HitType Weapon_A::Warn(const HitData_Wepon& hit) {
     const HitData& contact = hit.data_Wepon;
     if (contact.tag_HitTra() == "Weapon" || !H_W.insert(hit.target->id).second) return HitType::空;
+    const std::optional<Contact::Meeting> meeting = Meets(*hit.target, contact.rayData, contact.position_HitPoint);
     const HitType answer = receive->HitObject(hit);
     if (MadeContact(answer))
-        Hit_VFX(answer, Landing(answer, *hit.target, contact.rayData, contact.position_HitPoint),
-                {0, 0, contact.angle()});
+        Hit_VFX(answer, Landing(answer, meeting, contact.position_HitPoint), {0, 0, contact.angle()});
     return answer;
 }
 
-Vec3 Weapon_A::Landing(HitType answer, IReceiveAttack& target, const RayData& ray, Vec3 point) const {
+std::optional<Contact::Meeting> Weapon_A::Meets(IReceiveAttack& target, const RayData& ray, Vec3 point) const {
     const auto* struck = target.GetBaseObjcet<CombatModule>();
-    return struck ? Contact::WhereItLands(Contact::Striking(*colliders, ray.origin, point, *struck), *struck, answer)
-                  : point;
+    if (!struck) return std::nullopt;
+    return Contact::Meets(*colliders, ray.origin, point, *struck);
+}
+
+Vec3 Weapon_A::Landing(HitType answer, const std::optional<Contact::Meeting>& meeting, Vec3 point) {
+    return meeting ? Contact::WhereItLands(*meeting, answer) : point;
+}
+
+Vec3 Weapon_A::Landing(HitType answer, IReceiveAttack& target, const RayData& ray, Vec3 point) const {
+    return Landing(answer, Meets(target, ray, point), point);
 }
 
 void Weapon_A::Hit_VFX(HitType type, Vec3 pos, Vec3 ang) {

@@ -2,6 +2,7 @@
 
 #include "game/combat/attack_detection.hpp"
 #include "game/combat/audio_clip_list.hpp"
+#include "game/combat/contact.hpp"
 #include "game/combat/detection_ray.hpp"
 #include "game/data/object_pooling.hpp"
 
@@ -45,6 +46,9 @@ public:
 
 private:
     HitType Warn(const HitData_Wepon& hit);
+    /// What the blade meets in `target` along `ray`, when that is a fighter.
+    std::optional<Contact::Meeting> Meets(IReceiveAttack& target, const RayData& ray, Vec3 point) const;
+    static Vec3 Landing(HitType answer, const std::optional<Contact::Meeting>& meeting, Vec3 point);
     Vec3 Landing(HitType answer, IReceiveAttack& target, const RayData& ray, Vec3 point) const override;
 
     ObjectPooling<Object> VFX_H;  ///< For hits.

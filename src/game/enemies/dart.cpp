@@ -100,7 +100,7 @@ HitType Dart::HitTarger(const RayData& value) {
     blow.offset = value.origin - Owner().Position();
     blow.SetAttackDate(_attackData, ATK);
     const HitType answer = hit->target->ReceiveAttack(blow);
-    Settle(*hit, answer);
+    Settle(*hit, answer, Landing(answer, *hit->target, value, hit->data_Wepon.position_HitPoint));
     return answer;
 }
 

@@ -85,16 +85,27 @@ Segments Afterimages(const CombatModule& fighter) {
     return blades;
 }
 
-/// The thrown blades in flight or just bounced, which are their own weapons.
-Segments Darts() {
-    Segments darts;
-    for (const auto& object : Engine::Current().Objects().All()) {
-        if (object->IsActiveInHierarchy() && object->Get<ZavAI::Dart>()) {
-            darts.push_back({object->Position(), object->Position()});
+/// The thrown blades in flight or just bounced, which are their own weapons: each the path it flew in the last step,
+/// for it strikes wherever along that path it met something.
+class Darts {
+public:
+    Segments Paths() {
+        Segments paths;
+        std::map<const Object*, Vec3> now;
+        for (const auto& object : Engine::Current().Objects().All()) {
+            if (!object->IsActiveInHierarchy() || !object->Get<ZavAI::Dart>()) continue;
+            const Vec3 here = object->Position();
+            const auto last = last_.find(object.get());
+            paths.push_back({last == last_.end() ? here : last->second, here});
+            now.emplace(object.get(), here);
         }
+        last_ = std::move(now);
+        return paths;
     }
-    return darts;
-}
+
+private:
+    std::map<const Object*, Vec3> last_;
+};
 
 /// Where one fighter's weapons and the other's blades and body stand in one frame.
 struct Reach {
@@ -102,10 +113,11 @@ struct Reach {
     Segments blades;
     Segments body;
 
-    static Reach Of(const CombatModule& striking, const CombatModule& struck, bool isHero) {
+    /// `thrown` are the striking fighter's weapons that fly on their own.
+    static Reach Of(const CombatModule& striking, const CombatModule& struck, const Segments& thrown) {
         Reach reach{Contact::Blades(striking), Contact::Blades(struck), Contact::Body(struck)};
         std::ranges::copy(Afterimages(striking), std::back_inserter(reach.weapons));
-        std::ranges::copy(isHero ? Flashes() : Darts(), std::back_inserter(reach.weapons));
+        std::ranges::copy(thrown, std::back_inserter(reach.weapons));
         return reach;
     }
 
@@ -121,23 +133,20 @@ class Landing : public FightTest {};
 /// struck and what it met are both within reach, in the frame that shows it or in the step before it, when the blow
 /// met. The step before counts because some answers switch a pose at once in the same step (the assassin turns and
 /// dashes away as his blade is guarded, a hurt hero starts over from his stance).
-///
-/// Off until the assassin's charge shows its guard star between the blades: when his blade sweeps past a guard in
-/// one step, the star sits on the guarding blade with his own a quarter of a unit off, so three answers in about 240
-/// still miss. Run it with --gtest_also_run_disabled_tests to see each one.
-TEST_F(Landing, DISABLED_EveryAnswerAppearsWhereABladeMeetsABladeOrABody) {
+TEST_F(Landing, EveryAnswerAppearsWhereABladeMeetsABladeOrABody) {
     for (int opponent = 0; opponent <= GameData::kLastLevel; ++opponent) {
         Begin(opponent, 2.5f, {.framesPerSecond = 200});
         Unleash();
         const auto bot = playtest::Bot::Make("skilled", 7);
         Sparks sparks;
+        Darts darts;
         int seen = 0;
         std::array<Reach, 2> before;
         game->RunUntil(
             [&] {
                 bot->Play(Opponent());
-                const std::array<Reach, 2> now = {Reach::Of(Hero(), Opponent(), true),
-                                                  Reach::Of(Opponent(), Hero(), false)};
+                const std::array<Reach, 2> now = {Reach::Of(Hero(), Opponent(), Flashes()),
+                                                  Reach::Of(Opponent(), Hero(), darts.Paths())};
                 for (const Spark& spark : sparks.Fresh()) {
                     ++seen;
                     const bool met = std::ranges::any_of(now, [&](const Reach& r) { return r.Meets(spark.at); }) ||
