@@ -46,5 +46,20 @@ TEST(Listen, TheMixClicksOnceForStartKeepsUnderItsCeilingAndHeedsTheEffectsVolum
     }
 }
 
+TEST(Listen, EveryPieceOfMusicPlaysOnTheMusicBusFromTheTitleOn) {
+    MixRecorder recorder;
+    Session session(Listening(recorder, {}));
+    recorder.Begin(8);
+    session.ReachChoiceScreen();
+    session.ChooseOpponent(0);
+    session.StartFight();
+    std::vector<std::string> pieces;
+    for (const auto& sound : recorder.Sounds()) {
+        if (sound.take.starts_with("sound/music/"))
+            pieces.push_back(sound.take + (sound.music ? "" : " on the effects bus"));
+    }
+    EXPECT_THAT(pieces, testing::ElementsAre("sound/music/camp", "sound/music/duel"));
+}
+
 }  // namespace
 }  // namespace thornveil::playtest

@@ -61,6 +61,7 @@ void BuildCameraRig() {
     rig._audioSource = RefTo(object.Add<AudioSource>());
     rig._audioSource->clip = rig.audioClips_BGM[Main_Camera::kCampMusic];
     rig._audioSource->loop = true;
+    rig._audioSource->bus = Bus::Music;  // It starts on waking, before the rig binds it to the music's slider.
     rig._audioSource->playOnAwake = true;
 }
 
