@@ -35,7 +35,12 @@ void StateMachine::Enter(size_t state, float fadeSeconds, Entry entry) {
     if (IsFading() && layers_.back().fadeElapsed == 0) layers_.pop_back();  // It never showed.
 
     const double time = entry.inSeconds ? entry.time / ClipLength(state) : entry.time;
-    layers_.push_back({.state = state, .time = time, .fadeSeconds = fadeSeconds, .cursor = {time - kTolerance}});
+    if (!layers_.empty()) layers_.back().held = true;
+    layers_.push_back({.state = state,
+                       .time = time,
+                       .fadeSeconds = fadeSeconds,
+                       .cursor = {time - kTolerance},
+                       .blend = BlendOf(state)});
 }
 
 void StateMachine::Advance(float seconds, const std::function<void(int)>& raise) {
@@ -73,6 +78,7 @@ void StateMachine::RunClocks(float seconds) {
         if (layer.fadeElapsed + kTolerance >= layer.fadeSeconds) hidden = i;
     }
     layers_.erase(layers_.begin(), layers_.begin() + static_cast<std::ptrdiff_t>(hidden));
+    layers_.back().blend = BlendOf(layers_.back().state);
 }
 
 std::optional<int> StateMachine::TakeDueEvent() {
@@ -112,10 +118,17 @@ void StateMachine::TakeTransition() {
     }
 }
 
-StateMachine::Mix StateMachine::MixOf(size_t state) const {
+float StateMachine::BlendOf(size_t state) const {
     const auto& definition = controller_->states[state];
-    const auto& points = definition.points;
-    const float value = definition.blendParameter ? parameters[*definition.blendParameter] : 0;
+    return definition.blendParameter ? parameters[*definition.blendParameter] : 0;
+}
+
+StateMachine::Mix StateMachine::MixOf(size_t state) const {
+    return MixOf(state, BlendOf(state));
+}
+
+StateMachine::Mix StateMachine::MixOf(size_t state, float value) const {
+    const auto& points = controller_->states[state].points;
 
     const auto above = std::ranges::upper_bound(points, value, {}, &Controller::BlendPoint::at);
     if (above == points.begin()) return {{{clips_[points.front().source], 1}}};
@@ -168,7 +181,7 @@ void StateMachine::SampleLayer(const Layer& layer, Pose& pose) {
         const double time = clip->loop ? layer.time - std::floor(layer.time) : layer.time;
         clip->Sample(static_cast<float>(time) * clip->length, into);
     };
-    const Mix mix = MixOf(layer.state);
+    const Mix mix = MixOf(layer.state, layer.held ? layer.blend : BlendOf(layer.state));
     sample(mix[0].clip, pose);
     if (mix[1].weight == 0) return;
     sample(mix[1].clip, clipPose_);

@@ -57,12 +57,20 @@ private:
         float fadeElapsed = 0;
         float fadeSeconds = 0;
         EventCursor cursor;
+        /// The blend parameter as it stood at the last step that this state led, or when it was entered. Once a later
+        /// state is entered it is held there: a state that fades out keeps the look it had, rather than jumping to
+        /// another mix of its clips when the parameter is changed for the state that follows, even the same one.
+        float blend = 0;
+        bool held = false;
     };
 
     /// The one or two clips of a state, at the present value of its blend parameter. An empty slot gives no clip.
     using Mix = std::array<WeightedClip, 2>;
 
     Mix MixOf(size_t state) const;
+    Mix MixOf(size_t state, float value) const;
+    /// The present value of the state's blend parameter.
+    float BlendOf(size_t state) const;
     float PassesPerSecond(size_t state) const;
     StateInfo Describe(const Layer& layer) const;
     std::vector<WeightedClip> ClipsOf(const Layer& layer) const;

@@ -164,22 +164,23 @@ Vec3 WhereItLands(const Meeting& meeting, HitType answer) {
     const std::vector<Segment>& guards = meeting.guards;
     // Halfway between blades this far apart is within touching of both; a skin that near is met as surely.
     const float meets = 2 * kTouching;
-    if (answer == HitType::击中) {
+    const auto onSkin = [&] {
         const Segment& blade = Reaching(meeting.before, meeting.striking, body, meets + kFlesh);
         return Skin(NearestTo(blade, body).first, body);
-    }
+    };
+    if (answer == HitType::击中) return onSkin();
 
     const Segment& blade = Reaching(meeting.before, meeting.striking, guards, meets);
-    const auto onBody = NearestTo(blade, body);
     const auto [mine, gap] = NearestTo(blade, guards);
-    if (gap > meets && onBody.second < std::max(gap, meets + kFlesh)) return Skin(onBody.first, body);
+    if (gap > meets && NearestTo(blade, body).second < std::max(gap, meets + kFlesh)) return onSkin();
     // Between the two blades, where they cross or all but touch.
-    Vec3 theirs = mine;
+    std::pair<Vec3, float> theirs{mine, std::numeric_limits<float>::infinity()};
     for (const Segment& guard : guards) {
         const Vec3 point = Nearest({mine, mine}, guard).second;
-        if (glm::distance(Seen(point), Seen(mine)) <= gap + kParallel) theirs = point;
+        const float apart = glm::distance(Seen(point), Seen(mine));
+        if (apart < theirs.second) theirs = {point, apart};
     }
-    return glm::mix(mine, theirs, 0.5f);
+    return glm::mix(mine, theirs.first, 0.5f);
 }
 
 Vec3 WhereBladesMeet(const CombatModule& one, const CombatModule& other) {

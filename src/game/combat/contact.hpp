@@ -52,7 +52,8 @@ struct Meeting {
 Meeting Meets(const Detection_Ray& blade, Vec3 origin, Vec3 point, const CombatModule& struck);
 /// Where an answer to the blow is seen. A guarded, parried or broken blow is seen where its blade first came within
 /// reach of the guard as it swept through its step, for a blade that meets a guard in a step may already be turned
-/// away, or past, in the frame that shows it.
+/// away, or past, in the frame that shows it; one that passes nearer his body than his guard, where it first came
+/// within reach of the body, as a hit is.
 Vec3 WhereItLands(const Meeting& meeting, HitType answer);
 
 /// A hit is seen where `striking` passes nearest to the struck fighter's body, halfway between the blade and the

@@ -157,6 +157,23 @@ TEST_F(AnimatorTest, InterruptedFadesNeverMakeThePoseJump) {
     EXPECT_NEAR(HipsZ(animator), 12, 1e-3f);
 }
 
+TEST_F(AnimatorTest, AStateThatFadesOutKeepsItsMixWhenTheNextOneChangesTheBlend) {
+    Animator& animator = Make();
+    animator.Play("Move");
+    animator.Advance(kStep);
+    // As a second hurt takes the other side of the same state: the parameter first, then the fade.
+    animator.SetFloat("Move", 2);
+    animator.CrossFade("Move", 0.1f);
+    EXPECT_FLOAT_EQ(HipsZ(animator), 0);
+    Run(animator, 0.05f);
+    EXPECT_NEAR(HipsZ(animator), 2, 0.1f);
+    Run(animator, 0.06f);
+    EXPECT_FLOAT_EQ(HipsZ(animator), 4);
+
+    animator.SetFloat("Move", 1);  // With no fade, the blend follows at once.
+    EXPECT_FLOAT_EQ(HipsZ(animator), 2);
+}
+
 TEST_F(AnimatorTest, AHandlerSeesTheNewPoseAndMayChangeStateOrStepOrThrow) {
     Animator& animator = Make();
     const auto onEleven = [&](const std::function<void()>& action) {
