@@ -230,6 +230,11 @@ TEST_F(BodyTest, QueriesSeeTheCollidersAsTheyStandNow) {
     EXPECT_FALSE(Physics2D::Raycast({1, 3}, {0, -1}, 4, LayerMask::Of(kFighterLayer)));
     EXPECT_NEAR(Physics2D::BoxCast({1, 3}, {1, 0.2f}, 90, {0, -1}, 4, kGround).value().distance, 2.5f, 1e-3f);
 
+    // Over the capsule's shoulder, met through its rounding, once the ray is long enough.
+    const LayerMask fighters = LayerMask::Of(kFighterLayer);
+    EXPECT_NEAR(Physics2D::Raycast({-3, 1.7f}, {1, 0}, 3, fighters).value().distance, 3 - std::sqrt(0.03f), 1e-3f);
+    EXPECT_FALSE(Physics2D::Raycast({-3, 1.7f}, {1, 0}, 2.8f, fighters));
+
     auto& slope = Place("Slope", {0, 0, 0}, kGroundLayer).Add<EdgeCollider>();
     slope.points = {{-5, 0}, {0, 0}, {2, 2}};
     const auto onSlope = Physics2D::Raycast({1, 3}, {0, -1}, 4, kGround);
@@ -257,10 +262,12 @@ TEST_F(HitShapeTest, ASphereCastMeetsTheSideOrTheEndsOfACapsule) {
         {{{3, 5, 0}, {0, -1, 0}}, Vec3(3, 2, 0)},
         {{{3, 0.5f, -2}, {0, 0, 1e-6f}}, Vec3(3, 0.5f, -0.3f)},
         {{{1.6f, 0, 0}, {1, 1, 0}}, Vec3(2.7f, 1, 0)},
-        {{{0, 2.11f, 0}, {1, 0, 0}}, std::nullopt},  // over the top
-        {{{0, 1, 0.41f}, {1, 0, 0}}, std::nullopt},  // behind
-        {{{2, 1, 0}, {-1, 0, 0}}, std::nullopt},     // going away
-        {{{-2, 1, 0}, {1, 0, 0}}, std::nullopt},     // too short
+        {{{3, 5, 0.35f}, {0, -1, 0}}, Vec3(3, 1.84524f, 0.2625f)},  // grazing the top, by the two radii
+        {{{-1.3f, 1, 0}, {1, 0, 0}}, Vec3(2.7f, 1, 0)},             // at the end of its length
+        {{{0, 2.11f, 0}, {1, 0, 0}}, std::nullopt},                 // over the top
+        {{{0, 1, 0.41f}, {1, 0, 0}}, std::nullopt},                 // behind
+        {{{2, 1, 0}, {-1, 0, 0}}, std::nullopt},                    // going away
+        {{{-2, 1, 0}, {1, 0, 0}}, std::nullopt},                    // too short
         {{{2, 1, 0}, {0, 0, 0}}, std::nullopt},
     };
     for (const auto& [ray, point] : cases) {
