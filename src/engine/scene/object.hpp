@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -101,6 +102,9 @@ public:
     /// moved; the poser runs only when the world transform of this object or one of them is read.
     void SetPoser(IPoser* poser) { poser_ = poser; }
     void InvalidatePose();
+    /// Goes up at every change to any object's transform, parent or pose, and whenever objects are freed: while it
+    /// stays the same, whatever was read from world transforms still holds.
+    static std::uint64_t Moves() { return moves_; }
 
 private:
     friend class World;
@@ -124,6 +128,8 @@ private:
     mutable Mat4 world_{1};
     mutable bool worldIsStale_ = true;  ///< When set, it is set for every descendant too.
     mutable bool poseIsStale_ = false;
+
+    inline static std::uint64_t moves_ = 0;
 };
 
 template <class T, class... Args>

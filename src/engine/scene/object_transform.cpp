@@ -80,6 +80,7 @@ void Object::InvalidatePose() {
 }
 
 void Object::InvalidateWorld() {
+    ++moves_;
     if (std::exchange(worldIsStale_, true)) return;
     for (Object* child : children_) child->InvalidateWorld();
 }

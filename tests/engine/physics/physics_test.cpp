@@ -300,6 +300,11 @@ TEST_F(HitShapeTest, AShapeFollowsItsMirroredParentItsLayerAndItsSwitch) {
     EXPECT_EQ(found(kGround), 0u);
     near.SetEnabled(false);
     EXPECT_EQ(found(kTargets), 0u);
+
+    const auto ahead = [] { return Physics3D::Raycast({{0, 1, 0}, {1, 0, 0}}, 10, kTargets).has_value(); };
+    EXPECT_TRUE(ahead());
+    far.shape = Capsule::Sphere({0, 3, 0}, 0.5f);
+    EXPECT_FALSE(ahead()) << "reshaped";
 }
 
 TEST_F(HitShapeTest, ASpanBendsWithItsEndsLiesOnItsPlaneAndIsMetOnce) {
@@ -319,7 +324,11 @@ TEST_F(HitShapeTest, ASpanBendsWithItsEndsLiesOnItsPlaneAndIsMetOnce) {
     EXPECT_EQ(across(0.2f), 1u);
     knee.SetLocalEuler({0, 0, 90});  // the shin swings forward
     EXPECT_EQ(across(0.2f), 0u);
-    EXPECT_EQ(Physics3D::SphereCastAll({{10.5f, 3, 0}, {0, -1, 0}}, 0.1f, 4, kTargets).size(), 1u);
+    const auto down = [] { return Physics3D::SphereCastAll({{10.5f, 3, 0}, {0, -1, 0}}, 0.1f, 4, kTargets).size(); };
+    EXPECT_EQ(down(), 1u);
+    Destroy(foot);
+    RunFrames(1);
+    EXPECT_EQ(down(), 0u) << "the shin went with the foot";
 }
 
 }  // namespace
