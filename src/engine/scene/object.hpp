@@ -126,7 +126,9 @@ private:
     Vec3 localScale_{1};
     IPoser* poser_ = nullptr;
     mutable Mat4 world_{1};
+    mutable Mat4 inverseWorld_{1};
     mutable bool worldIsStale_ = true;  ///< When set, it is set for every descendant too.
+    mutable bool inverseIsStale_ = true;
     mutable bool poseIsStale_ = false;
 
     inline static std::uint64_t moves_ = 0;

@@ -40,6 +40,7 @@ const Mat4& Object::WorldMatrix() const {
         world_ = Compose(localPosition_, localRotation_, localScale_);
         if (above) world_ = *above * world_;
         worldIsStale_ = false;
+        inverseIsStale_ = true;
         if (std::exchange(poseIsStale_, false) && poser_) poser_->ApplyPose();
     }
     return world_;
@@ -71,7 +72,8 @@ Vec3 Object::ToLocal(Vec3 worldPoint) const {
     const Mat4& world = WorldMatrix();
     // Something scaled to nothing has only the one point.
     if (glm::determinant(world) == 0) return Vec3(0);
-    return glm::inverse(world) * Vec4(worldPoint, 1);
+    if (std::exchange(inverseIsStale_, false)) inverseWorld_ = glm::inverse(world);
+    return inverseWorld_ * Vec4(worldPoint, 1);
 }
 
 void Object::InvalidatePose() {
