@@ -84,7 +84,7 @@ public:
     void SetLocalScale(Vec3 scale);
     void SetLocalPose(Vec3 position, Quat rotation);
 
-    const Mat4& WorldMatrix() const;
+    const Mat4& WorldMatrix() const { return worldIsStale_ ? PlaceInWorld() : world_; }
     Vec3 Position() const { return WorldMatrix()[3]; }
     Quat Rotation() const;
     Vec3 Euler() const { return ToEuler(Rotation()); }
@@ -113,6 +113,7 @@ private:
     [[noreturn]] void ThrowMissing(const std::type_info& type, bool below) const;
     void RefreshActivity();
     void InvalidateWorld();
+    const Mat4& PlaceInWorld() const;
 
     Object* parent_ = nullptr;
     std::vector<Object*> children_;

@@ -33,7 +33,7 @@ void Object::SetLocalScale(Vec3 scale) {
     InvalidateWorld();
 }
 
-const Mat4& Object::WorldMatrix() const {
+const Mat4& Object::PlaceInWorld() const {
     while (worldIsStale_) {
         // The parent goes first: it may pose this very object.
         const Mat4* above = parent_ ? &parent_->WorldMatrix() : nullptr;
