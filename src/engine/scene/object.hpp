@@ -128,8 +128,10 @@ private:
     IPoser* poser_ = nullptr;
     mutable Mat4 world_{1};
     mutable Mat4 inverseWorld_{1};
+    mutable Quat rotation_ = kNoRotation;
     mutable bool worldIsStale_ = true;  ///< When set, it is set for every descendant too.
     mutable bool inverseIsStale_ = true;
+    mutable bool rotationIsStale_ = true;
     mutable bool poseIsStale_ = false;
 
     inline static std::uint64_t moves_ = 0;

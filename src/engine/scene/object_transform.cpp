@@ -41,6 +41,7 @@ const Mat4& Object::PlaceInWorld() const {
         if (above) world_ = *above * world_;
         worldIsStale_ = false;
         inverseIsStale_ = true;
+        rotationIsStale_ = true;
         if (std::exchange(poseIsStale_, false) && poser_) poser_->ApplyPose();
     }
     return world_;
@@ -48,11 +49,12 @@ const Mat4& Object::PlaceInWorld() const {
 
 Quat Object::Rotation() const {
     WorldMatrix();
+    if (!std::exchange(rotationIsStale_, false)) return rotation_;
     Quat rotation = localRotation_;
     for (const Object* above = parent_; above; above = above->parent_) {
         rotation = above->localRotation_ * Mirrored(rotation, above->localScale_);
     }
-    return rotation;
+    return rotation_ = rotation;
 }
 
 Vec3 Object::WorldScale() const {
