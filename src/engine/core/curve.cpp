@@ -10,7 +10,11 @@ Curve::Curve(std::initializer_list<Key> keys) {
 
 void Curve::AddKey(float time, float value) {
     const auto place = std::ranges::lower_bound(keys_, time, {}, &Key::time);
-    if (place == keys_.end() || place->time != time) keys_.insert(place, {time, value});
+    if (place != keys_.end() && place->time == time) return;
+    keys_.insert(place, {time, value});
+    if (keys_.size() < 2) return;
+    slopes_.resize(keys_.size());
+    for (std::size_t key = 0; key < keys_.size(); ++key) slopes_[key] = SlopeAt(key);
 }
 
 float Curve::Evaluate(float time) const {
@@ -25,7 +29,7 @@ float Curve::Evaluate(float time) const {
     const float t = (time - a.time) / span;
     const float rest = 1 - t;
     return a.value + (b.value - a.value) * t * t * (3 - 2 * t) +
-           span * t * rest * (SlopeAt(next - 1) * rest - SlopeAt(next) * t);
+           span * t * rest * (slopes_[next - 1] * rest - slopes_[next] * t);
 }
 
 float Curve::Secant(std::size_t segment) const {

@@ -28,6 +28,7 @@ private:
     float SlopeAt(std::size_t key) const;
 
     std::vector<Key> keys_;
+    std::vector<float> slopes_;  ///< At each key, once there are two.
 };
 
 }  // namespace thornveil

@@ -15,21 +15,33 @@ Vec3 Capsule::Spine(Vec3 point) const {
     return lengthSquared == 0 ? from : Lerp(from, to, glm::dot(point - from, line) / lengthSquared);
 }
 
-std::vector<Capsule> HitShape::InWorld() const {
+const std::vector<Capsule>& HitShape::InWorld() const {
+    const bool same =
+        placedShape_.from == shape.from && placedShape_.to == shape.to && placedShape_.radius == shape.radius;
+    if (placedAt_ == Object::Moves() && same) return placed_;
+
+    // Reading a bone may pose the rest, which moves them: a result read across that is placed again next time.
+    const std::uint64_t before = Object::Moves();
+    Place(placed_);
+    placedAt_ = Object::Moves() == before ? std::optional(before) : std::nullopt;
+    placedShape_ = shape;
+    return placed_;
+}
+
+void HitShape::Place(std::vector<Capsule>& capsules) const {
+    capsules.clear();
     const Object& object = Owner();
     if (parts_.empty()) {
         const Mat4& world = object.WorldMatrix();
         const float scale = std::max({glm::length(world[0]), glm::length(world[1]), glm::length(world[2])});
-        return {{object.ToWorld(shape.from), object.ToWorld(shape.to), shape.radius * scale}};
+        capsules.push_back({object.ToWorld(shape.from), object.ToWorld(shape.to), shape.radius * scale});
+        return;
     }
     const float plane = object.Position().z;
     const auto onPlane = [plane](const Object& end) { return Vec3(Vec2(end.Position()), plane); };
-    std::vector<Capsule> capsules;
-    capsules.reserve(parts_.size());
     for (const Span& part : parts_) {
         if (part.from && part.to) capsules.push_back({onPlane(*part.from), onPlane(*part.to), part.radius});
     }
-    return capsules;
 }
 
 Roster<HitShape>& HitShape::All() {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "engine/core/math.hpp"
 #include "engine/core/roster.hpp"
 #include "engine/scene/component.hpp"
@@ -41,8 +45,9 @@ public:
     Capsule shape;  ///< In the object's space, unless the shape is made of spans.
     const std::vector<Span>& Parts() const { return parts_; }
 
-    /// Its capsules, the parts whose objects are gone left out.
-    std::vector<Capsule> InWorld() const;
+    /// Its capsules, the parts whose objects are gone left out. Worked out again only once something has moved, and
+    /// good until the next call.
+    const std::vector<Capsule>& InWorld() const;
     /// The ones that are switched on, oldest first.
     static Roster<HitShape>& All();
 
@@ -50,7 +55,12 @@ public:
     void OnDisable() override { All().Remove(*this); }
 
 private:
+    void Place(std::vector<Capsule>& capsules) const;
+
     std::vector<Span> parts_;
+    mutable std::vector<Capsule> placed_;
+    mutable std::optional<std::uint64_t> placedAt_;  ///< `Object::Moves()` then.
+    mutable Capsule placedShape_;
 };
 
 }  // namespace thornveil

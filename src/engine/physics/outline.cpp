@@ -66,6 +66,17 @@ bool Overlap(const Piece& piece, const Outline& outline) {
 }
 
 std::optional<Gap> Sweep(const Piece& moving, Vec2 direction, float length, const Piece& target) {
+    if (length >= 0 && std::isfinite(length)) {
+        // Far outside the box that it sweeps, the target cannot be met: that costs less to tell than the first gap.
+        constexpr float kSlack = 1e-2f;
+        const b2AABB start = BoundsOf(moving);
+        const b2AABB end = BoundsOf(moving.Placed(direction * length));
+        b2AABB swept;
+        swept.Combine(start, end);
+        swept.lowerBound -= b2Vec2(kSlack, kSlack);
+        swept.upperBound += b2Vec2(kSlack, kSlack);
+        if (!b2TestOverlap(swept, BoundsOf(target))) return std::nullopt;
+    }
     // Both are convex, so nothing can be met before the line through the nearest point: advance to it and look again.
     float travelled = 0;
     Vec2 normal = -direction;

@@ -44,6 +44,25 @@ bool Touches(Vec3 centre, float radius, const std::vector<Capsule>& capsules) {
     return std::ranges::any_of(capsules, [&](const Capsule& capsule) { return Touches(centre, radius, capsule); });
 }
 
+/// The box that a sphere sweeps, widened a little so that no rounding can leave out a capsule that it meets.
+class SweptBox {
+public:
+    SweptBox(Vec3 from, Vec3 to, float radius)
+        : low_(glm::min(from, to) - (radius + kSlack)), high_(glm::max(from, to) + (radius + kSlack)) {}
+
+    /// False only for a capsule that lies wholly outside: one that the sphere can neither start in nor enter.
+    bool Meets(const Capsule& capsule) const {
+        const Vec3 low = glm::min(capsule.from, capsule.to) - capsule.radius;
+        const Vec3 high = glm::max(capsule.from, capsule.to) + capsule.radius;
+        return glm::all(glm::lessThanEqual(low, high_)) && glm::all(glm::lessThanEqual(low_, high));
+    }
+
+private:
+    static constexpr float kSlack = 1e-2f;
+    Vec3 low_;
+    Vec3 high_;
+};
+
 template <class Visit>
 void ForEachShape(LayerMask layers, Visit visit) {
     HitShape::All().ForEach([&](HitShape& shape) {
@@ -61,8 +80,15 @@ std::vector<RaycastHit> Cast(const Ray& ray, float radius, float length, LayerMa
     const auto add = [&hits](const RaycastHit& hit) {
         hits.insert(std::ranges::upper_bound(hits, hit.distance, {}, &RaycastHit::distance), hit);
     };
+    // Most parts lie far from the sweep, and the box tells so for less than the exact test.
+    const bool bounded = length >= 0 && std::isfinite(length);
+    const SweptBox swept(ray.origin, ray.origin + along * (bounded ? length : 0), radius);
+    const auto near = [&](const Capsule& capsule) { return !bounded || swept.Meets(capsule); };
     ForEachShape(layers, [&](HitShape& shape, const std::vector<Capsule>& capsules) {
-        if (Touches(ray.origin, radius, capsules)) {
+        const auto startsIn = [&](const Capsule& capsule) {
+            return near(capsule) && Touches(ray.origin, radius, capsule);
+        };
+        if (std::ranges::any_of(capsules, startsIn)) {
             if (fromInside == FromInside::Reported) add({RefTo(shape), RefTo(shape.Owner()), Vec3(0), -along, 0});
             return;
         }
@@ -70,6 +96,7 @@ std::vector<RaycastHit> Cast(const Ray& ray, float radius, float length, LayerMa
         float distance = kNever;
         const Capsule* met = nullptr;
         for (const Capsule& capsule : capsules) {
+            if (!near(capsule)) continue;
             const float entry = EntryDistance(ray.origin, along, {capsule.from, capsule.to, capsule.radius + radius});
             if (entry < distance) std::tie(distance, met) = std::tuple(entry, &capsule);
         }

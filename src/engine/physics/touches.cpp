@@ -75,6 +75,7 @@ void Touches::FindOverlaps(Roster<Collider>& colliders) {
         if (!collider.IsInPlay()) return;
         if (count == placed_.size()) placed_.emplace_back();
         placed_[count].collider = &collider;
+        placed_[count].carrier = collider.carrier_.Get();
         placed_[count++].built = false;
     });
     const auto outline = [](Placed& placed) -> const Outline& {
@@ -88,7 +89,7 @@ void Touches::FindOverlaps(Roster<Collider>& colliders) {
         for (std::size_t j = 0; j < count; ++j) {
             Collider& other = *placed_[j].collider;
             // The same carrier, or none on either side, means that the two can never move against each other.
-            if (other.carrier_.Get() == trigger.carrier_.Get() || !trigger.CanMeet(other)) continue;
+            if (placed_[j].carrier == placed_[i].carrier || !trigger.CanMeet(other)) continue;
             const Outline& theirs = outline(placed_[j]);
             if (std::ranges::any_of(outline(placed_[i]), [&](const Piece& piece) { return Overlap(piece, theirs); })) {
                 Note({RefTo(trigger), RefTo(other)});

@@ -31,6 +31,7 @@ private:
     /// A collider in play, and its outline once something has asked for it.
     struct Placed {
         Collider* collider = nullptr;
+        const Body* carrier = nullptr;
         bool built = false;
         Outline outline;
     };

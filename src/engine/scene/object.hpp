@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -83,7 +84,7 @@ public:
     void SetLocalScale(Vec3 scale);
     void SetLocalPose(Vec3 position, Quat rotation);
 
-    const Mat4& WorldMatrix() const;
+    const Mat4& WorldMatrix() const { return worldIsStale_ ? PlaceInWorld() : world_; }
     Vec3 Position() const { return WorldMatrix()[3]; }
     Quat Rotation() const;
     Vec3 Euler() const { return ToEuler(Rotation()); }
@@ -101,6 +102,9 @@ public:
     /// moved; the poser runs only when the world transform of this object or one of them is read.
     void SetPoser(IPoser* poser) { poser_ = poser; }
     void InvalidatePose();
+    /// Goes up at every change to any object's transform, parent or pose, and whenever objects are freed: while it
+    /// stays the same, whatever was read from world transforms still holds.
+    static std::uint64_t Moves() { return moves_; }
 
 private:
     friend class World;
@@ -109,6 +113,7 @@ private:
     [[noreturn]] void ThrowMissing(const std::type_info& type, bool below) const;
     void RefreshActivity();
     void InvalidateWorld();
+    const Mat4& PlaceInWorld() const;
 
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
@@ -122,8 +127,14 @@ private:
     Vec3 localScale_{1};
     IPoser* poser_ = nullptr;
     mutable Mat4 world_{1};
+    mutable Mat4 inverseWorld_{1};
+    mutable Quat rotation_ = kNoRotation;
     mutable bool worldIsStale_ = true;  ///< When set, it is set for every descendant too.
+    mutable bool inverseIsStale_ = true;
+    mutable bool rotationIsStale_ = true;
     mutable bool poseIsStale_ = false;
+
+    inline static std::uint64_t moves_ = 0;
 };
 
 template <class T, class... Args>

@@ -33,13 +33,15 @@ void Object::SetLocalScale(Vec3 scale) {
     InvalidateWorld();
 }
 
-const Mat4& Object::WorldMatrix() const {
+const Mat4& Object::PlaceInWorld() const {
     while (worldIsStale_) {
         // The parent goes first: it may pose this very object.
         const Mat4* above = parent_ ? &parent_->WorldMatrix() : nullptr;
         world_ = Compose(localPosition_, localRotation_, localScale_);
         if (above) world_ = *above * world_;
         worldIsStale_ = false;
+        inverseIsStale_ = true;
+        rotationIsStale_ = true;
         if (std::exchange(poseIsStale_, false) && poser_) poser_->ApplyPose();
     }
     return world_;
@@ -47,11 +49,12 @@ const Mat4& Object::WorldMatrix() const {
 
 Quat Object::Rotation() const {
     WorldMatrix();
+    if (!std::exchange(rotationIsStale_, false)) return rotation_;
     Quat rotation = localRotation_;
     for (const Object* above = parent_; above; above = above->parent_) {
         rotation = above->localRotation_ * Mirrored(rotation, above->localScale_);
     }
-    return rotation;
+    return rotation_ = rotation;
 }
 
 Vec3 Object::WorldScale() const {
@@ -71,7 +74,8 @@ Vec3 Object::ToLocal(Vec3 worldPoint) const {
     const Mat4& world = WorldMatrix();
     // Something scaled to nothing has only the one point.
     if (glm::determinant(world) == 0) return Vec3(0);
-    return glm::inverse(world) * Vec4(worldPoint, 1);
+    if (std::exchange(inverseIsStale_, false)) inverseWorld_ = glm::inverse(world);
+    return inverseWorld_ * Vec4(worldPoint, 1);
 }
 
 void Object::InvalidatePose() {
@@ -80,6 +84,7 @@ void Object::InvalidatePose() {
 }
 
 void Object::InvalidateWorld() {
+    ++moves_;
     if (std::exchange(worldIsStale_, true)) return;
     for (Object* child : children_) child->InvalidateWorld();
 }

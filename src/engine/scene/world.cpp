@@ -92,6 +92,7 @@ void World::Dismantle(Object& object) {
 }
 
 void World::Free(const std::vector<Component*>& components) {
+    ++Object::moves_;
     // Destructors run last, when nothing that is left can reach what they destroy.
     std::vector<std::unique_ptr<Component>> spentComponents;
     std::vector<std::unique_ptr<Object>> spentObjects;

@@ -15,6 +15,11 @@ Vec2 Unproject(const Mat4& matrix, Vec2 target) {
     return Vec2(point) / point.z;
 }
 
+Vec2 Project(const Mat4& matrix, Vec2 point) {
+    const Vec4 pixel = matrix * Vec4(point, 0, 1);
+    return Vec2(pixel) / pixel.w;
+}
+
 }  // namespace
 
 UiRect* UiRect::ParentRect() const {
@@ -58,8 +63,13 @@ Vec2 UiRect::ScreenToLocal(Vec2 pixel) const {
 }
 
 Vec2 UiRect::LocalToScreen(Vec2 point) const {
-    const Vec4 pixel = ScreenMatrix() * Vec4(point, 0, 1);
-    return Vec2(pixel) / pixel.w;
+    return Project(ScreenMatrix(), point);
+}
+
+std::array<Vec2, 2> UiRect::AreaOnScreen() const {
+    const Mat4 toScreen = ScreenMatrix();
+    const Rect area = Area();
+    return {Project(toScreen, area.min), Project(toScreen, area.max)};
 }
 
 void UiRect::SetWorldPosition(Vec3 position) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/render/rect.hpp"
 #include "engine/scene/object.hpp"
 
@@ -36,6 +38,8 @@ public:
     /// Where a pixel of the screen meets its plane, in its own space. Not finite when it is seen edge on.
     Vec2 ScreenToLocal(Vec2 pixel) const;
     Vec2 LocalToScreen(Vec2 point) const;
+    /// The two corners of `Area()`, least and greatest, on the screen.
+    std::array<Vec2, 2> AreaOnScreen() const;
     /// Moves the pivot under a pixel.
     void SetScreenPosition(Vec2 pixel);
 

@@ -41,14 +41,19 @@ float BodySpace::Allowed(float speed, float slide, float gap, float standoff) {
     return room >= slide ? speed : std::min(speed, Extend_C::D_F().Evaluate(room));
 }
 
+CombatModule* BodySpace::Fighter() {
+    if (!fighter_) fighter_ = RefTo(Owner().Get<CombatModule>());
+    return fighter_.Get();
+}
+
 void BodySpace::FixedUpdate() {
-    auto* fighter = Owner().Get<CombatModule>();
+    CombatModule* fighter = Fighter();
     if (!fighter || !StandsApart(*fighter) || IsDashing(*fighter)) return;
 
     Body& body = *fighter->_rigidbody2D;
     All().ForEach([&](BodySpace& space) {
         const Vec2 velocity = body.Velocity();
-        const auto* other = space.Owner().Get<CombatModule>();
+        const CombatModule* other = space.Fighter();
         if (!other || !fighter->attackTaget.Has(space.Owner().layer) || !StandsApart(*other)) return;
         const float toward = space.Owner().Position().x - Owner().Position().x;
         const float standoff = Standoff(radius, space.radius);

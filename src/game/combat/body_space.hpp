@@ -5,6 +5,8 @@
 
 namespace thornveil {
 
+class CombatModule;
+
 /// Keeps a fighter from walking or sliding to a stop inside an opponent. Bodies pass through each other, and a dash
 /// or a lunge that carries him out on the far side still does; a move that would end inside the other is stopped at
 /// his edge, and a fighter left inside him steps out once neither of them is dashing.
@@ -26,6 +28,12 @@ public:
     void OnEnable() override { All().Add(*this); }
     void OnDisable() override { All().Remove(*this); }
     void FixedUpdate() override;
+
+private:
+    /// The fighter on the same object, looked for again only while there is none.
+    CombatModule* Fighter();
+
+    Ref<CombatModule> fighter_;
 };
 
 }  // namespace thornveil

@@ -16,11 +16,9 @@ constexpr float kScreenMarginPixels = 12;
 Vec2 Overhang(const Object& bar) {
     float left = std::numeric_limits<float>::max(), right = -left;
     for (const Graphic* graphic : bar.GetAllInChildren<Graphic>()) {
-        const UiRect& rect = graphic->Rectangle();
-        for (const Vec2 corner : {rect.Area().min, rect.Area().max}) {
-            const float x = rect.LocalToScreen(corner).x;
-            left = std::min(left, x);
-            right = std::max(right, x);
+        for (const Vec2 corner : graphic->Rectangle().AreaOnScreen()) {
+            left = std::min(left, corner.x);
+            right = std::max(right, corner.x);
         }
     }
     return {kScreenMarginPixels - left, right - (Screen::Size().x - kScreenMarginPixels)};

@@ -230,6 +230,11 @@ TEST_F(BodyTest, QueriesSeeTheCollidersAsTheyStandNow) {
     EXPECT_FALSE(Physics2D::Raycast({1, 3}, {0, -1}, 4, LayerMask::Of(kFighterLayer)));
     EXPECT_NEAR(Physics2D::BoxCast({1, 3}, {1, 0.2f}, 90, {0, -1}, 4, kGround).value().distance, 2.5f, 1e-3f);
 
+    // Over the capsule's shoulder, met through its rounding, once the ray is long enough.
+    const LayerMask fighters = LayerMask::Of(kFighterLayer);
+    EXPECT_NEAR(Physics2D::Raycast({-3, 1.7f}, {1, 0}, 3, fighters).value().distance, 3 - std::sqrt(0.03f), 1e-3f);
+    EXPECT_FALSE(Physics2D::Raycast({-3, 1.7f}, {1, 0}, 2.8f, fighters));
+
     auto& slope = Place("Slope", {0, 0, 0}, kGroundLayer).Add<EdgeCollider>();
     slope.points = {{-5, 0}, {0, 0}, {2, 2}};
     const auto onSlope = Physics2D::Raycast({1, 3}, {0, -1}, 4, kGround);
@@ -257,10 +262,12 @@ TEST_F(HitShapeTest, ASphereCastMeetsTheSideOrTheEndsOfACapsule) {
         {{{3, 5, 0}, {0, -1, 0}}, Vec3(3, 2, 0)},
         {{{3, 0.5f, -2}, {0, 0, 1e-6f}}, Vec3(3, 0.5f, -0.3f)},
         {{{1.6f, 0, 0}, {1, 1, 0}}, Vec3(2.7f, 1, 0)},
-        {{{0, 2.11f, 0}, {1, 0, 0}}, std::nullopt},  // over the top
-        {{{0, 1, 0.41f}, {1, 0, 0}}, std::nullopt},  // behind
-        {{{2, 1, 0}, {-1, 0, 0}}, std::nullopt},     // going away
-        {{{-2, 1, 0}, {1, 0, 0}}, std::nullopt},     // too short
+        {{{3, 5, 0.35f}, {0, -1, 0}}, Vec3(3, 1.84524f, 0.2625f)},  // grazing the top, by the two radii
+        {{{-1.3f, 1, 0}, {1, 0, 0}}, Vec3(2.7f, 1, 0)},             // at the end of its length
+        {{{0, 2.11f, 0}, {1, 0, 0}}, std::nullopt},                 // over the top
+        {{{0, 1, 0.41f}, {1, 0, 0}}, std::nullopt},                 // behind
+        {{{2, 1, 0}, {-1, 0, 0}}, std::nullopt},                    // going away
+        {{{-2, 1, 0}, {1, 0, 0}}, std::nullopt},                    // too short
         {{{2, 1, 0}, {0, 0, 0}}, std::nullopt},
     };
     for (const auto& [ray, point] : cases) {
@@ -293,6 +300,11 @@ TEST_F(HitShapeTest, AShapeFollowsItsMirroredParentItsLayerAndItsSwitch) {
     EXPECT_EQ(found(kGround), 0u);
     near.SetEnabled(false);
     EXPECT_EQ(found(kTargets), 0u);
+
+    const auto ahead = [] { return Physics3D::Raycast({{0, 1, 0}, {1, 0, 0}}, 10, kTargets).has_value(); };
+    EXPECT_TRUE(ahead());
+    far.shape = Capsule::Sphere({0, 3, 0}, 0.5f);
+    EXPECT_FALSE(ahead()) << "reshaped";
 }
 
 TEST_F(HitShapeTest, ASpanBendsWithItsEndsLiesOnItsPlaneAndIsMetOnce) {
@@ -312,7 +324,11 @@ TEST_F(HitShapeTest, ASpanBendsWithItsEndsLiesOnItsPlaneAndIsMetOnce) {
     EXPECT_EQ(across(0.2f), 1u);
     knee.SetLocalEuler({0, 0, 90});  // the shin swings forward
     EXPECT_EQ(across(0.2f), 0u);
-    EXPECT_EQ(Physics3D::SphereCastAll({{10.5f, 3, 0}, {0, -1, 0}}, 0.1f, 4, kTargets).size(), 1u);
+    const auto down = [] { return Physics3D::SphereCastAll({{10.5f, 3, 0}, {0, -1, 0}}, 0.1f, 4, kTargets).size(); };
+    EXPECT_EQ(down(), 1u);
+    Destroy(foot);
+    RunFrames(1);
+    EXPECT_EQ(down(), 0u) << "the shin went with the foot";
 }
 
 }  // namespace

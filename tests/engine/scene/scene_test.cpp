@@ -136,6 +136,15 @@ TEST_F(Scene, WorldTransformsHoldUnderAMirroredParent) {
 
     hand.LookAt({4, 5, 6});
     EXPECT_LT(glm::distance(hand.ToWorld({0, 0, glm::distance(hand.Position(), {4, 5, 6})}), {4, 5, 6}), 1e-4f);
+
+    for (const Vec3 parentAt : {Vec3(0), Vec3(2, 0, 0)}) {
+        model.SetLocalPosition(parentAt);
+        hand.SetPosition({4, 5, 6});
+        EXPECT_LT(glm::distance(hand.Position(), {4, 5, 6}), 1e-4f) << "under a parent at x = " << parentAt.x;
+    }
+    const Vec3 facing = hand.Rotation() * Vec3(0, 0, 1);
+    model.SetLocalEuler({0, 90, 0});
+    EXPECT_LT(glm::distance(hand.Rotation() * Vec3(0, 0, 1), Vec3(-facing.x, facing.y, -facing.z)), 1e-4f);
 }
 
 TEST_F(Scene, PoseIsComputedOnlyWhenABoneIsAskedFor) {
