@@ -254,6 +254,37 @@ TEST_F(Drawing, AnAfterimageIsOneFlatShapeWhereItsMeshesOverlap) {
     for (const float x : {-1.0f, 0.0f, 1.0f}) EXPECT_THAT(At({x, 0, 0}), Is(Color{0.25f, 0.25f, 0.75f}));
 }
 
+TEST_F(Drawing, AFigureLooksTheSameToTheBitAloneAndInACrowdThatNeedsMoreOfTheAtlas) {
+    const auto addGem = [](float x, float radius) {
+        auto& gem = NewObject("gem").Add<MeshRenderer>(std::make_shared<Mesh>(Gem()));
+        gem.OwnMaterial().SetFloat("_InkWidth", 0.15f);
+        gem.Owner().SetPosition({x, 0, 0});
+        gem.Owner().SetLocalScale(Vec3(radius));
+        return &gem.Owner();
+    };
+    addGem(-5, 1);
+    const auto gemPixels = [this] {
+        const Picture picture = surface.Capture();
+        std::vector<Color> pixels;
+        for (int y = 120; y < 240; ++y) {
+            for (int x = 40; x < 160; ++x) pixels.push_back(picture.At(x, y));
+        }
+        return pixels;
+    };
+    const std::vector<Color> alone = gemPixels();
+
+    std::vector<Object*> crowd;
+    for (const float x : {-1.0f, 2.0f, 5.0f}) crowd.push_back(addGem(x, 1.4f));
+    EXPECT_EQ(gemPixels(), alone);
+    const Picture crowded = surface.Capture();
+    for (const auto& [x, radius] : {std::pair{-5.0f, 1.0f}, std::pair{5.0f, 1.4f}}) {
+        EXPECT_GT(At(crowded, {x, 0, 0}).r, 0.5f);
+        EXPECT_LT(At(crowded, {x + radius * 0.54f, -radius * 0.54f, 0}).r, 0.1f);  // The ink round it.
+    }
+    for (Object* other : crowd) other->SetActive(false);
+    EXPECT_EQ(gemPixels(), alone);
+}
+
 TEST_F(Drawing, ModelsUnderOneRootKeepTheirOwnTints) {
     Object& pool = NewObject("pool");
     for (const auto& [x, tint] : {std::pair{-1.0f, kBlue}, std::pair{1.0f, kBlack}}) {
