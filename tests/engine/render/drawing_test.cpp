@@ -8,6 +8,7 @@
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
+#include "engine/render/quad_layer.hpp"
 #include "engine/render/skinned_mesh_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/trail_renderer.hpp"
@@ -457,6 +458,19 @@ TEST_F(Drawing, ALineGlowsInItsOwnColour) {
 }
 
 using RenderData = EngineTest;
+
+TEST_F(RenderData, AQuadJustPastTheScreenKeepsItsPictureOnlyWhereAShaderMayBendItIntoView) {
+    const auto picture = std::make_shared<Texture>(4, 4, TextureFormat::Color, "panel.png");
+    const auto justAbove = UprightQuad({{100, 730}, {300, 760}}, kWholeTexture);
+    for (const float sway : {0.0f, 0.05f}) {
+        QuadLayer layer;
+        layer.Begin(View::Flat({1280, 720}), sway);
+        EXPECT_EQ(layer.Add({.texture = picture}, justAbove), sway > 0);
+        std::vector<std::shared_ptr<const Texture>> shown;
+        layer.CollectTextures(shown);
+        EXPECT_EQ(shown.size(), sway > 0 ? 1u : 0u);
+    }
+}
 
 TEST_F(RenderData, TheCameraMapsTheWorldToPixelsAndBack) {
     auto& camera = NewObject("camera").Add<Camera>();
