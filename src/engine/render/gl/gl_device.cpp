@@ -44,18 +44,18 @@ GlDevice::GlDevice() {
 
 void GlDevice::BeginFrame() {
     drawCalls_ = 0;
-    // After a frame that linked programs, the compiler's tables go, and what linking left in the heap goes back to the
-    // system. They are built again only if another program is linked.
-    if (std::exchange(linkedPrograms_, false)) {
-        glReleaseShaderCompiler();
-        malloc_trim(0);
-    }
+    // After a frame that linked programs, the compiler's tables go. They are built again only if another program is
+    // linked.
+    const bool linked = std::exchange(linkedPrograms_, false);
+    if (linked) glReleaseShaderCompiler();
     now_ = Time().RealNow();
-    std::erase_if(textures_, [this](const auto& entry) {
+    const std::size_t erased = std::erase_if(textures_, [this](const auto& entry) {
         const TextureCopy& copy = entry.second;
         const auto source = copy.source.lock();
         return !source || (source->HasFile() && now_ - copy.shownAt > kIdleSeconds);
     });
+    // What linking, or the screen whose pictures have just gone, left free in the heap goes back to the system.
+    if (linked || erased > 0) malloc_trim(0);
 
     const Light* light = FirstOf(Graphics::Current().lights);
     frameValues_.SetVector("uToLight", Vec4(-Normalized(light ? light->direction : Light::kMoonDirection), 0));
