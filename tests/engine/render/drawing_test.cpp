@@ -213,6 +213,47 @@ TEST_F(Drawing, APictureLongUnseenIsDecodedAgainWhenItComesBack) {
     EXPECT_THAT(At({0, 0, 0}), Is(shown));
 }
 
+TEST_F(Drawing, AMaskShowsTheSameColoursAsAFullPictureOfItAtAnySize) {
+    // A soft white disc; the second copy has one corner a shade off white, which makes it a full picture.
+    Picture disc = Picture::Blank(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const float edge = std::clamp(30 - glm::length(Vec2(glm::ivec2(x, y)) - Vec2(31.5f)), 0.0f, 1.0f);
+            const auto opacity =
+                static_cast<std::uint8_t>(edge * 255 * (0.5f + (0.5f * static_cast<float>(x % 7) / 6)));
+            const auto pixel = disc.bytes.begin() + static_cast<std::ptrdiff_t>(disc.Offset(x, y));
+            std::fill_n(pixel, 3, 255);
+            pixel[3] = opacity;
+        }
+    }
+    disc.bytes[3] = 255;
+    disc.SavePng(dataFolder.Path() + "/mask.png");
+    disc.bytes[0] = 254;
+    disc.SavePng(dataFolder.Path() + "/full.png");
+
+    auto& shown = NewObject("disc").Add<SpriteRenderer>(Sprite());
+    for (const float pixelsPerUnit : {4.0f, 400.0f}) {
+        std::vector<Picture> pictures;
+        for (const char* name : {"mask", "full"}) {
+            shown.sprite = Sprite::Whole(
+                std::make_shared<Texture>(64, 64, TextureFormat::Color, dataFolder.Path() + "/" + name + ".png"));
+            shown.sprite.pixelsPerUnit = pixelsPerUnit;
+            pictures.push_back(surface.Capture());
+        }
+        // All but round the corner that differs, as far as a texel reaches.
+        const glm::ivec2 corner(camera.WorldToScreen({-32 / pixelsPerUnit, 32 / pixelsPerUnit, 0}));
+        const float texel = (camera.WorldToScreen({1 / pixelsPerUnit, 0, 0}) - camera.WorldToScreen({0, 0, 0})).x;
+        const int reach = 3 + static_cast<int>(2 * texel);
+        for (int y = 0; y < 360; ++y) {
+            for (int x = 0; x < 640; ++x) {
+                if (std::abs(x - corner.x) < reach && std::abs(359 - y - corner.y) < reach) continue;
+                ASSERT_EQ(pictures[0].At(x, y), pictures[1].At(x, y)) << x << " " << y << " at " << pixelsPerUnit;
+            }
+        }
+        EXPECT_GT(pictures[0].At(320, 180).r, kGrey.r + 0.1f);
+    }
+}
+
 TEST_F(Drawing, ReportsComingIntoViewAndLeavingIt) {
     auto& square = AddSquare({30, 0, 0}, kRed);
     std::vector<bool> reports;

@@ -28,15 +28,20 @@ void SetValue(const GlProgram::Uniform& uniform, Vec4 value) {
     }
 }
 
+GlTexture FromFile(const Picture& picture) {
+    return {picture, GlTexture::IsMask(picture)};
+}
+
 }  // namespace
 
 GlDevice::GlDevice() {
-    Keep(*white_, GlTexture(Picture{1, 1, {255, 255, 255, 255}}));
-    for (const int side : {3, 32, 48}) {
-        Picture clear = Picture::Blank(side, side);
+    Keep(*white_, GlTexture(Picture{1, 1, {255, 255, 255, 255}}, false));
+    const auto addKind = [this](int side, bool mask) {
         kinds_.push_back(Texture::Blank(side, side));
-        Keep(*kinds_.back(), GlTexture(clear));
-    }
+        Keep(*kinds_.back(), GlTexture(Picture::Blank(side, side), mask));
+    };
+    for (const int side : {3, 32, 48}) addKind(side, false);
+    for (const int side : {1, 3, 32, 48}) addKind(side, true);
     kinds_.push_back(white_);
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -82,7 +87,7 @@ void GlDevice::StartDecoding(std::span<const std::shared_ptr<const Texture>> tex
 
 void GlDevice::FinishDecoding() {
     for (auto& lane : std::exchange(decoding_, {})) {
-        for (const auto& [texture, picture] : lane.get()) Keep(*texture, GlTexture(picture));
+        for (const auto& [texture, picture] : lane.get()) Keep(*texture, FromFile(picture));
     }
 }
 
@@ -109,7 +114,7 @@ GlTexture& GlDevice::CopyOf(const Texture& texture) {
         FinishDecoding();
         if (TextureCopy* found = Find(texture)) return found->copy;
     }
-    return Keep(texture, texture.HasFile() ? GlTexture(texture.Decode()) : GlTexture(texture));
+    return Keep(texture, texture.HasFile() ? FromFile(texture.Decode()) : GlTexture(texture));
 }
 
 const GlProgram& GlDevice::ProgramOf(const Shader& shader) {
