@@ -12,6 +12,7 @@ int main() {
     using namespace thornveil;
     // Left alone, this threshold creeps up, and the buffers of pictures already uploaded stay in the heap for good.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_ARENA_MAX, 2);
     const Subscription echo = Log::EchoToStderr();
     try {
         Engine engine({.dataFolder = DefaultDataFolder(), .seed = std::random_device()()});

@@ -172,7 +172,9 @@ private:
             return;
         }
         const auto count = static_cast<float>(mesh.vertices.size());
-        for (const Vec4& index : ReadAccessor(file_, accessor)) {
+        const std::vector<Vec4> indices = ReadAccessor(file_, accessor);
+        mesh.indices.reserve(indices.size());
+        for (const Vec4& index : indices) {
             if (index.x < 0 || index.x >= count) throw std::runtime_error("mesh '" + mesh.name + "' has a bad index");
             mesh.indices.push_back(static_cast<std::uint32_t>(index.x));
         }
@@ -198,8 +200,13 @@ private:
     void AddTrack(Clip& clip, std::vector<Track<Value>>& tracks, size_t bone, const tinygltf::AnimationSampler& sampler,
                   Value (*convert)(const Vec4&)) const {
         Track<Value>& track = tracks.emplace_back(Track<Value>{.bone = bone});
-        for (const Vec4& time : ReadAccessor(file_, sampler.input)) track.times.push_back(time.x);
-        for (const Vec4& value : ReadAccessor(file_, sampler.output)) track.values.push_back(convert(value));
+        // Sized at once: the keys of every fighter's clips stay for the whole run.
+        const std::vector<Vec4> times = ReadAccessor(file_, sampler.input),
+                                values = ReadAccessor(file_, sampler.output);
+        track.times.reserve(times.size());
+        track.values.reserve(values.size());
+        for (const Vec4& time : times) track.times.push_back(time.x);
+        for (const Vec4& value : values) track.values.push_back(convert(value));
         Require(track.times.size() == track.values.size() && std::ranges::is_sorted(track.times),
                 "clip '" + clip.name + "' needs one value for each key, in time order");
         clip.length = std::max(clip.length, track.times.back());

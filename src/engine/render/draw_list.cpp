@@ -6,7 +6,9 @@
 namespace thornveil {
 
 void DrawList::Begin(const View& view) {
-    world.Begin(view);
+    // The grass bends at most this far.
+    constexpr float kSwayShareOfHeight = 0.05f;
+    world.Begin(view, kSwayShareOfHeight);
     sharpInterface.Begin(view);
     postEffects.Begin(View::Flat(view.size));
     overlay.Begin(View::Flat(view.size));

@@ -6,8 +6,6 @@ namespace thornveil {
 namespace {
 
 constexpr std::uint32_t kCorners = 4;
-/// A vertex shader may move quads, as it bends grass; this near to the screen they are kept.
-constexpr float kSwayShareOfHeight = 0.05f;
 
 QuadLayer::Batch* FindBatch(std::vector<QuadLayer::Batch>& batches, const Paint& paint, const Rect& area) {
     for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
@@ -19,8 +17,9 @@ QuadLayer::Batch* FindBatch(std::vector<QuadLayer::Batch>& batches, const Paint&
 
 }  // namespace
 
-void QuadLayer::Begin(const View& view) {
+void QuadLayer::Begin(const View& view, float sway) {
     view_ = view;
+    sway_ = sway;
     vertices_.clear();
     items_.clear();
 }
@@ -32,7 +31,7 @@ void QuadLayer::CollectTextures(std::vector<std::shared_ptr<const Texture>>& sho
 }
 
 bool QuadLayer::Add(const Paint& paint, std::span<const Vertex> quads, int order, float z) {
-    const Rect shown = paint.clip.value_or(view_.Area().Grown(view_.size.y * kSwayShareOfHeight));
+    const Rect shown = paint.clip.value_or(view_.Area().Grown(view_.size.y * sway_));
     Item item{paint, static_cast<std::uint32_t>(vertices_.size()), 0, Rect::Nothing(), order, z};
     bool onScreen = false;
 

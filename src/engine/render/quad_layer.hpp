@@ -19,7 +19,9 @@ public:
         std::vector<Rect> areas;
     };
 
-    void Begin(const View& view);
+    /// A vertex shader may move quads, as it bends grass: those up to `sway` of the screen's height past its edges are
+    /// kept. Elsewhere, what lies off the screen keeps no picture in memory.
+    void Begin(const View& view, float sway = 0);
     /// Says whether any of the quads is on the screen.
     bool Add(const Paint& paint, std::span<const Vertex> quads, int order = 0, float z = 0);
 
@@ -43,6 +45,7 @@ private:
     Rect ScreenArea(std::span<const Vertex> quad) const;
 
     View view_;
+    float sway_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<Item> items_;
 };

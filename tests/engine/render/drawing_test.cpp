@@ -8,6 +8,7 @@
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
+#include "engine/render/quad_layer.hpp"
 #include "engine/render/skinned_mesh_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/trail_renderer.hpp"
@@ -212,6 +213,47 @@ TEST_F(Drawing, APictureLongUnseenIsDecodedAgainWhenItComesBack) {
     EXPECT_THAT(At({0, 0, 0}), Is(shown));
 }
 
+TEST_F(Drawing, AMaskShowsTheSameColoursAsAFullPictureOfItAtAnySize) {
+    // A soft white disc; the second copy has one corner a shade off white, which makes it a full picture.
+    Picture disc = Picture::Blank(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const float edge = std::clamp(30 - glm::length(Vec2(glm::ivec2(x, y)) - Vec2(31.5f)), 0.0f, 1.0f);
+            const auto opacity =
+                static_cast<std::uint8_t>(edge * 255 * (0.5f + (0.5f * static_cast<float>(x % 7) / 6)));
+            const auto pixel = disc.bytes.begin() + static_cast<std::ptrdiff_t>(disc.Offset(x, y));
+            std::fill_n(pixel, 3, 255);
+            pixel[3] = opacity;
+        }
+    }
+    disc.bytes[3] = 255;
+    disc.SavePng(dataFolder.Path() + "/mask.png");
+    disc.bytes[0] = 254;
+    disc.SavePng(dataFolder.Path() + "/full.png");
+
+    auto& shown = NewObject("disc").Add<SpriteRenderer>(Sprite());
+    for (const float pixelsPerUnit : {4.0f, 400.0f}) {
+        std::vector<Picture> pictures;
+        for (const char* name : {"mask", "full"}) {
+            shown.sprite = Sprite::Whole(
+                std::make_shared<Texture>(64, 64, TextureFormat::Color, dataFolder.Path() + "/" + name + ".png"));
+            shown.sprite.pixelsPerUnit = pixelsPerUnit;
+            pictures.push_back(surface.Capture());
+        }
+        // All but round the corner that differs, as far as a texel reaches.
+        const glm::ivec2 corner(camera.WorldToScreen({-32 / pixelsPerUnit, 32 / pixelsPerUnit, 0}));
+        const float texel = (camera.WorldToScreen({1 / pixelsPerUnit, 0, 0}) - camera.WorldToScreen({0, 0, 0})).x;
+        const int reach = 3 + static_cast<int>(2 * texel);
+        for (int y = 0; y < 360; ++y) {
+            for (int x = 0; x < 640; ++x) {
+                if (std::abs(x - corner.x) < reach && std::abs(359 - y - corner.y) < reach) continue;
+                ASSERT_EQ(pictures[0].At(x, y), pictures[1].At(x, y)) << x << " " << y << " at " << pixelsPerUnit;
+            }
+        }
+        EXPECT_GT(pictures[0].At(320, 180).r, kGrey.r + 0.1f);
+    }
+}
+
 TEST_F(Drawing, ReportsComingIntoViewAndLeavingIt) {
     auto& square = AddSquare({30, 0, 0}, kRed);
     std::vector<bool> reports;
@@ -252,6 +294,37 @@ TEST_F(Drawing, AnAfterimageIsOneFlatShapeWhereItsMeshesOverlap) {
         half.OwnMaterial().SetColor("_Color", kBlue.WithAlpha(0.5f));
     }
     for (const float x : {-1.0f, 0.0f, 1.0f}) EXPECT_THAT(At({x, 0, 0}), Is(Color{0.25f, 0.25f, 0.75f}));
+}
+
+TEST_F(Drawing, AFigureLooksTheSameToTheBitAloneAndInACrowdThatNeedsMoreOfTheAtlas) {
+    const auto addGem = [](float x, float radius) {
+        auto& gem = NewObject("gem").Add<MeshRenderer>(std::make_shared<Mesh>(Gem()));
+        gem.OwnMaterial().SetFloat("_InkWidth", 0.15f);
+        gem.Owner().SetPosition({x, 0, 0});
+        gem.Owner().SetLocalScale(Vec3(radius));
+        return &gem.Owner();
+    };
+    addGem(-5, 1);
+    const auto gemPixels = [this] {
+        const Picture picture = surface.Capture();
+        std::vector<Color> pixels;
+        for (int y = 120; y < 240; ++y) {
+            for (int x = 40; x < 160; ++x) pixels.push_back(picture.At(x, y));
+        }
+        return pixels;
+    };
+    const std::vector<Color> alone = gemPixels();
+
+    std::vector<Object*> crowd;
+    for (const float x : {-1.0f, 2.0f, 5.0f}) crowd.push_back(addGem(x, 1.4f));
+    EXPECT_EQ(gemPixels(), alone);
+    const Picture crowded = surface.Capture();
+    for (const auto& [x, radius] : {std::pair{-5.0f, 1.0f}, std::pair{5.0f, 1.4f}}) {
+        EXPECT_GT(At(crowded, {x, 0, 0}).r, 0.5f);
+        EXPECT_LT(At(crowded, {x + radius * 0.54f, -radius * 0.54f, 0}).r, 0.1f);  // The ink round it.
+    }
+    for (Object* other : crowd) other->SetActive(false);
+    EXPECT_EQ(gemPixels(), alone);
 }
 
 TEST_F(Drawing, ModelsUnderOneRootKeepTheirOwnTints) {
@@ -426,6 +499,19 @@ TEST_F(Drawing, ALineGlowsInItsOwnColour) {
 }
 
 using RenderData = EngineTest;
+
+TEST_F(RenderData, AQuadJustPastTheScreenKeepsItsPictureOnlyWhereAShaderMayBendItIntoView) {
+    const auto picture = std::make_shared<Texture>(4, 4, TextureFormat::Color, "panel.png");
+    const auto justAbove = UprightQuad({{100, 730}, {300, 760}}, kWholeTexture);
+    for (const float sway : {0.0f, 0.05f}) {
+        QuadLayer layer;
+        layer.Begin(View::Flat({1280, 720}), sway);
+        EXPECT_EQ(layer.Add({.texture = picture}, justAbove), sway > 0);
+        std::vector<std::shared_ptr<const Texture>> shown;
+        layer.CollectTextures(shown);
+        EXPECT_EQ(shown.size(), sway > 0 ? 1u : 0u);
+    }
+}
 
 TEST_F(RenderData, TheCameraMapsTheWorldToPixelsAndBack) {
     auto& camera = NewObject("camera").Add<Camera>();

@@ -3,6 +3,7 @@
 #include "engine/render/graphics.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/text/glyph_atlas.hpp"
 #include "engine/ui/text/typeface.hpp"
 #include "support/engine_test.hpp"
 
@@ -37,6 +38,27 @@ TEST_F(Lettering, ACharacterThatTheFontLacksComesFromTheSecondOne) {
     const GlyphPicture wave = typeface.Draw(U'﹏', 40);
     EXPECT_GT(wave.width, 3 * wave.height);
     EXPECT_NE(wave.coverage, typeface.Draw(U'\U000F0000', 40).coverage);
+}
+
+TEST_F(Lettering, AGlyphKeepsItsPixelsWhenTheAtlasGrowsUnderIt) {
+    GlyphAtlas atlas;
+    const auto pixelsOf = [](const GlyphAtlas::Glyph& glyph) {
+        const Texture& texture = *glyph.texture;
+        const glm::ivec2 low(glyph.uv.min * texture.Size()), high(glyph.uv.max * texture.Size());
+        std::vector<std::uint8_t> pixels;
+        for (int y = low.y; y < high.y; ++y) {
+            for (int x = low.x; x < high.x; ++x) pixels.push_back(texture.CoverageBytes()[(y * texture.Width()) + x]);
+        }
+        return std::pair(high - low, pixels);
+    };
+    const GlyphAtlas::Glyph& first = atlas.Find(U'斩', 40);
+    const float firstHeight = first.texture->Size().y;
+    const auto before = pixelsOf(first);
+
+    for (char32_t character = U'a'; character <= U'z'; ++character) atlas.Find(character, 120);
+    EXPECT_GT(first.texture->Size().y, firstHeight);
+    EXPECT_EQ(pixelsOf(first), before);
+    EXPECT_EQ(atlas.Find(U'a', 120).texture, first.texture);
 }
 
 }  // namespace

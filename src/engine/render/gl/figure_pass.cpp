@@ -1,5 +1,7 @@
 #include "engine/render/gl/figure_pass.hpp"
 
+#include <cmath>
+
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/render/graphics.hpp"
@@ -16,6 +18,19 @@ constexpr float kLargestAtlasSide = 4096;
 constexpr float kReachUnits = 8;
 constexpr float kBleedTexels = 2;
 
+/// The largest atlas for the screen, which the tiles are packed into.
+Vec2 Room() {
+    return glm::floor(glm::min(Screen::Size() * kAtlasTexelsPerPixel, kLargestAtlasSide));
+}
+
+/// The room's side halved while it still holds `reach`: a duel reaches a fifth of the room. Sampling a tile then gives
+/// the same colours to the bit, as its coordinates over the side are only scaled by a power of two, and the side is a
+/// power of two just when the room's is, which the driver builds its code for at the warm-up.
+float Side(float room, float reach) {
+    while (std::fmod(room, 2.0f) == 0 && room / 2 >= reach) room /= 2;
+    return room;
+}
+
 void Confine(const Rect& texels) {
     const glm::ivec2 corner(texels.min), size(texels.Size());
     glViewport(corner.x, corner.y, size.x, size.y);
@@ -31,27 +46,41 @@ FigurePass::FigurePass(GlDevice& device)
                 {Attribute::Normal, 4, offsetof(MeshCorner, normal)}} {}
 
 const std::shared_ptr<const Texture>& FigurePass::Atlas() {
-    const glm::ivec2 size(glm::min(Screen::Size() * kAtlasTexelsPerPixel, kLargestAtlasSide));
-    if (!atlas_ || atlas_->Size() != Vec2(size)) {
-        atlas_ = Texture::Blank(size.x, size.y);
-        device_.CopyOf(*atlas_).AddDepth(size.x, size.y);
-    }
+    if (!atlas_) Reach(Vec2(0));
     return atlas_;
+}
+
+void FigurePass::Reach(Vec2 texels) {
+    const Vec2 room = Room();
+    texels = glm::min(texels, room);
+    const bool fits = atlas_ && room == room_ && glm::all(glm::lessThanEqual(texels, atlas_->Size()));
+    if (fits) return;
+
+    const Vec2 kept = atlas_ && room == room_ ? atlas_->Size() : Vec2(0);
+    const glm::ivec2 size(glm::max(Vec2(Side(room.x, texels.x), Side(room.y, texels.y)), kept));
+    room_ = room;
+    atlas_ = Texture::Blank(size.x, size.y);
+    device_.CopyOf(*atlas_).AddDepth(size.x, size.y);
 }
 
 void FigurePass::Plan(DrawList& list) {
     tiles_.clear();
-    if (list.figures.empty()) return;
-    tiles_ = PackFigures(list.figures, list.WorldView(), Atlas()->Size());
+    used_ = {};
+    // A screen with no figures keeps no atlas.
+    if (list.figures.empty()) {
+        atlas_.reset();
+        return;
+    }
+    tiles_ = PackFigures(list.figures, list.WorldView(), Room());
+    for (const FigureTile& tile : tiles_) used_.Include(tile.texels.Grown(kBleedTexels).max);
+    Reach(used_.max);
     // Of figures at one depth the oldest ends up in front: a fighter before his afterimages.
     for (std::size_t i = tiles_.size(); i-- > 0;) Place(list.figures[i], tiles_[i], list);
 }
 
 void FigurePass::Draw(const DrawList& list) {
     if (tiles_.empty()) return;
-    Rect used;
-    for (const FigureTile& tile : tiles_) used.Include(tile.texels.Grown(kBleedTexels).max);
-    Begin(used);
+    Begin(used_);
     for (std::size_t i = 0; i < tiles_.size(); ++i) DrawFigure(list.figures[i], tiles_[i], list.WorldView());
     tiles_.clear();
 }

@@ -21,10 +21,12 @@ public:
 
     /// Has the driver build what a material's meshes will need.
     void WarmUp(const Material& material);
-    /// The atlas, sized for the screen.
+    /// The atlas, made as small as it can be when there is none.
     const std::shared_ptr<const Texture>& Atlas();
 
 private:
+    /// Makes the atlas reach at least these texels from its corner. It grows while the screen keeps its size.
+    void Reach(Vec2 texels);
     void Begin(const Rect& usedTexels);
     void DrawFigure(const Figure& figure, const FigureTile& tile, const View& view);
     void Place(const Figure& figure, const FigureTile& tile, DrawList& list);
@@ -34,6 +36,8 @@ private:
     FigureGeometry geometry_;
     std::vector<FigureTile> tiles_;
     std::shared_ptr<const Texture> atlas_;
+    Vec2 room_{0};  ///< The `Room` that the atlas was made for.
+    Rect used_;     ///< The texels that this frame's tiles reach, with their bleed.
 };
 
 }  // namespace thornveil

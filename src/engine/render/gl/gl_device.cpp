@@ -28,15 +28,20 @@ void SetValue(const GlProgram::Uniform& uniform, Vec4 value) {
     }
 }
 
+GlTexture FromFile(const Picture& picture) {
+    return {picture, GlTexture::IsMask(picture)};
+}
+
 }  // namespace
 
 GlDevice::GlDevice() {
-    Keep(*white_, GlTexture(Picture{1, 1, {255, 255, 255, 255}}));
-    for (const int side : {3, 32, 48}) {
-        Picture clear = Picture::Blank(side, side);
+    Keep(*white_, GlTexture(Picture{1, 1, {255, 255, 255, 255}}, false));
+    const auto addKind = [this](int side, bool mask) {
         kinds_.push_back(Texture::Blank(side, side));
-        Keep(*kinds_.back(), GlTexture(clear));
-    }
+        Keep(*kinds_.back(), GlTexture(Picture::Blank(side, side), mask));
+    };
+    for (const int side : {3, 32, 48}) addKind(side, false);
+    for (const int side : {1, 3, 32, 48}) addKind(side, true);
     kinds_.push_back(white_);
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -44,18 +49,18 @@ GlDevice::GlDevice() {
 
 void GlDevice::BeginFrame() {
     drawCalls_ = 0;
-    // After a frame that linked programs, the compiler's tables go, and what linking left in the heap goes back to the
-    // system. They are built again only if another program is linked.
-    if (std::exchange(linkedPrograms_, false)) {
-        glReleaseShaderCompiler();
-        malloc_trim(0);
-    }
+    // After a frame that linked programs, the compiler's tables go. They are built again only if another program is
+    // linked.
+    const bool linked = std::exchange(linkedPrograms_, false);
+    if (linked) glReleaseShaderCompiler();
     now_ = Time().RealNow();
-    std::erase_if(textures_, [this](const auto& entry) {
+    const std::size_t erased = std::erase_if(textures_, [this](const auto& entry) {
         const TextureCopy& copy = entry.second;
         const auto source = copy.source.lock();
         return !source || (source->HasFile() && now_ - copy.shownAt > kIdleSeconds);
     });
+    // What linking, or the screen whose pictures have just gone, left free in the heap goes back to the system.
+    if (linked || erased > 0) malloc_trim(0);
 
     const Light* light = FirstOf(Graphics::Current().lights);
     frameValues_.SetVector("uToLight", Vec4(-Normalized(light ? light->direction : Light::kMoonDirection), 0));
@@ -82,7 +87,7 @@ void GlDevice::StartDecoding(std::span<const std::shared_ptr<const Texture>> tex
 
 void GlDevice::FinishDecoding() {
     for (auto& lane : std::exchange(decoding_, {})) {
-        for (const auto& [texture, picture] : lane.get()) Keep(*texture, GlTexture(picture));
+        for (const auto& [texture, picture] : lane.get()) Keep(*texture, FromFile(picture));
     }
 }
 
@@ -109,7 +114,7 @@ GlTexture& GlDevice::CopyOf(const Texture& texture) {
         FinishDecoding();
         if (TextureCopy* found = Find(texture)) return found->copy;
     }
-    return Keep(texture, texture.HasFile() ? GlTexture(texture.Decode()) : GlTexture(texture));
+    return Keep(texture, texture.HasFile() ? FromFile(texture.Decode()) : GlTexture(texture));
 }
 
 const GlProgram& GlDevice::ProgramOf(const Shader& shader) {

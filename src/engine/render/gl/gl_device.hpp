@@ -26,8 +26,8 @@ public:
     void StartDecoding(std::span<const std::shared_ptr<const Texture>> textures);
     void FinishDecoding();
     GlTexture& CopyOf(const Texture& texture);
-    /// Blank pictures of each kind that the driver builds its own code for: with and without mip levels, with sides
-    /// of a power of two and without.
+    /// Blank pictures of each kind that the driver builds its own code for: colour and masks, with and without mip
+    /// levels, with sides of a power of two and without.
     const std::vector<std::shared_ptr<const Texture>>& TextureKinds() const { return kinds_; }
 
     /// `texture` is "_MainTex"; null leaves that to the material, or white.

@@ -19,10 +19,26 @@ void Allocate(GLuint name, GLenum format, int width, int height, int levels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-void Upload(const Picture& picture, int level, int levels) {
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    picture.bytes.data());
-    if (level + 1 < levels) Upload(picture.Halved(), level + 1, levels);
+/// Has one channel read as all four.
+void SpreadRed() {
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+}
+
+void Upload(const Picture& picture, int level, int levels, bool mask) {
+    if (mask) {
+        std::vector<std::uint8_t> opacity(picture.bytes.size() / Picture::kChannels);
+        for (std::size_t i = 0; i < opacity.size(); ++i) opacity[i] = picture.bytes[(i * Picture::kChannels) + 3];
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, picture.width, picture.height, GL_RED, GL_UNSIGNED_BYTE,
+                        opacity.data());
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        picture.bytes.data());
+    }
+    // A mask halves into a mask.
+    if (level + 1 < levels) Upload(picture.Halved(), level + 1, levels, mask);
 }
 
 void UploadCoverage(const Texture& source, Texture::Rows rows) {
@@ -33,11 +49,20 @@ void UploadCoverage(const Texture& source, Texture::Rows rows) {
 
 }  // namespace
 
-GlTexture::GlTexture(const Picture& picture) {
+bool GlTexture::IsMask(const Picture& picture) {
+    const std::vector<std::uint8_t>& bytes = picture.bytes;
+    for (std::size_t i = 0; i < bytes.size(); i += Picture::kChannels) {
+        if (bytes[i] != bytes[i + 3] || bytes[i + 1] != bytes[i + 3] || bytes[i + 2] != bytes[i + 3]) return false;
+    }
+    return true;
+}
+
+GlTexture::GlTexture(const Picture& picture, bool mask) {
     constexpr int kMipLevels = 4;
     const int levels = WantsMipLevels(picture) ? kMipLevels : 1;
-    Allocate(name_.Get(), GL_RGBA8, picture.width, picture.height, levels);
-    Upload(picture, 0, levels);
+    Allocate(name_.Get(), mask ? GL_R8 : GL_RGBA8, picture.width, picture.height, levels);
+    if (mask) SpreadRed();
+    Upload(picture, 0, levels, mask);
 }
 
 GlTexture::GlTexture(const Texture& blank) {
@@ -45,9 +70,7 @@ GlTexture::GlTexture(const Texture& blank) {
     Allocate(name_.Get(), coverage ? GL_R8 : GL_RGBA8, blank.Width(), blank.Height(), 1);
     if (!coverage) return;
 
-    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-    }
+    SpreadRed();
     UploadCoverage(blank, {0, blank.Height()});
 }
 

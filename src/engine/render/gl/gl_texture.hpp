@@ -10,8 +10,11 @@ namespace thornveil {
 /// The driver's copy of a `Texture`.
 class GlTexture {
 public:
-    /// With these premultiplied pixels.
-    explicit GlTexture(const Picture& picture);
+    /// With these premultiplied pixels; a mask keeps one byte a pixel.
+    GlTexture(const Picture& picture, bool mask);
+    /// White of some opacity in every pixel, as the icons, rings and grass are once premultiplied: a quarter of the
+    /// memory shows them to the bit.
+    static bool IsMask(const Picture& picture);
     /// For a texture that has no file.
     explicit GlTexture(const Texture& blank);
 

@@ -8,8 +8,8 @@
 
 namespace thornveil {
 
-/// The glyphs in use, packed in rows into one texture so that all text can share a draw call.
-/// When it is full it starts a fresh one. One a run: `RunState<GlyphAtlas>()`.
+/// The glyphs in use, packed in rows into one texture so that all text can share a draw call. It grows as they come,
+/// and when it is full it starts a fresh one. One a run: `RunState<GlyphAtlas>()`.
 class GlyphAtlas {
 public:
     static constexpr int kLargestPixelsPerEm = 192;
@@ -24,6 +24,8 @@ public:
 
 private:
     Glyph Pack(char32_t character, int pixelsPerEm);
+    /// Twice as high, with the glyphs it holds.
+    void Grow();
 
     std::shared_ptr<Texture> texture_;
     std::unordered_map<std::uint32_t, Glyph> glyphs_;
