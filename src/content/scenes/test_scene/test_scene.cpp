@@ -72,7 +72,7 @@ Object& BuildMenu(Object& canvas, TestGround& ground) {
 }
 
 Text& BuildCaption(Object& canvas) {
-    Object& strip = Brush(canvas, "stroke", At(kTop, {0, -126}, {1180, 120}), kInk.WithAlpha(0.9f)).Owner();
+    Object& strip = Brush(canvas, "stroke", At(kTop, {0, -104}, {1180, 120}), kInk.WithAlpha(0.9f)).Owner();
     strip.SetActive(false);
     Text& caption = Label(strip, "", Fill(), 38);
     caption.richText = false;
