@@ -131,6 +131,8 @@ protected:
     WrestleManner wrestleManner;
     /// The answer to `Wrestle` for the blow `hit`.
     WrestleOffer OfferWrestle(const HitData& hit, WrestleHold hold);
+    /// Whether his blade is locked with the hero's, from the hold's pose until it parts.
+    bool InHold() const { return inHold_; }
 
 private:
     void InterruptAttack();
@@ -147,6 +149,7 @@ private:
 
     RoutineHandle _moveLocation;
     std::weak_ptr<WrestleLink> wrestle_;
+    bool inHold_ = false;
 };
 
 }  // namespace thornveil::ZavAI

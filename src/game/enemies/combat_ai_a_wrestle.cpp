@@ -53,6 +53,7 @@ void ComBatAI_A::EnterHold(const WrestleHold& hold) {
         inWrestle = true;
     }
     ignoreAttack = true;
+    inHold_ = true;
     _weapon->enabled(false);
     _animator->SetEnabled(false);
     CrossFadeInFixedTime(hold.state, kHoldFadeSeconds, wrestleManner.forcesPose);
@@ -66,6 +67,7 @@ void ComBatAI_A::LeaveHold(EndCode code, float lasted, const WrestleHold& hold, 
     _animator->SetEnabled(true);
     _weapon->enabled(true);
     inWrestle = false;
+    inHold_ = false;
 
     if (code == EndCode::StarterWin) {
         show(HitType::破招);

@@ -134,10 +134,13 @@ class Landing : public FightTest {};
 /// met. The step before counts because some answers switch a pose at once in the same step (the assassin turns and
 /// dashes away as his blade is guarded, a hurt hero starts over from his stance).
 TEST_F(Landing, EveryAnswerAppearsWhereABladeMeetsABladeOrABody) {
-    for (int opponent = 0; opponent <= GameData::kLastLevel; ++opponent) {
+    std::vector<std::pair<int, int>> fights;  // Opponent and seed.
+    for (int opponent = 0; opponent <= GameData::kLastLevel; ++opponent) fights.emplace_back(opponent, 7);
+    fights.emplace_back(2, 11);  // The shieldbearer locks blades as he arms, too near the hero for his lunge.
+    for (const auto [opponent, seed] : fights) {
         Begin(opponent, 2.5f, {.framesPerSecond = 200});
         Unleash();
-        const auto bot = playtest::Bot::Make("skilled", 7);
+        const auto bot = playtest::Bot::Make("skilled", seed);
         Sparks sparks;
         Darts darts;
         int seen = 0;
@@ -151,9 +154,9 @@ TEST_F(Landing, EveryAnswerAppearsWhereABladeMeetsABladeOrABody) {
                     ++seen;
                     const bool met = std::ranges::any_of(now, [&](const Reach& r) { return r.Meets(spark.at); }) ||
                                      std::ranges::any_of(before, [&](const Reach& r) { return r.Meets(spark.at); });
-                    EXPECT_TRUE(met) << "opponent " << opponent << ": " << spark.kind << " with the hero in "
-                                     << Hero()._animator->Current().name << " and the opponent in "
-                                     << Opponent()._animator->Current().name << "; blades "
+                    EXPECT_TRUE(met) << "opponent " << opponent << ", seed " << seed << ": " << spark.kind
+                                     << " with the hero in " << Hero()._animator->Current().name
+                                     << " and the opponent in " << Opponent()._animator->Current().name << "; blades "
                                      << SeenDistance(spark.at, Contact::Blades(Hero())) << " "
                                      << SeenDistance(spark.at, Contact::Blades(Opponent())) << " bodies "
                                      << SeenDistance(spark.at, Contact::Body(Hero())) << " "
@@ -165,7 +168,7 @@ TEST_F(Landing, EveryAnswerAppearsWhereABladeMeetsABladeOrABody) {
                 return Opponent().isDeath || Hero().isDeath;
             },
             40);
-        EXPECT_GT(seen, 5) << "opponent " << opponent;
+        EXPECT_GT(seen, 5) << "opponent " << opponent << ", seed " << seed;
     }
 }
 

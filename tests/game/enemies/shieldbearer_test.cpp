@@ -36,12 +36,12 @@ TEST_F(Shieldbearer, EachAttackReachesAStillHero) {
 }
 
 TEST_F(Shieldbearer, EachHeavyCutLocksWithAGuardRaisedToMeetIt) {
-    const std::tuple<Attack, float, const char*, float, const char*, const char*> cuts[] = {
-        {kA1, 2, "A_1", 0, "A_EX", "Defense_D_EX"},   {kA3, 2, "A_3", 0, "B_EX", "Defense_U_EX"},
-        {kRush, 4, "D_2", 0, "C_EX", "Defense_U_EX"}, {kLeap, 5, "C_2", 0, "D_EX", "Defense_D_EX"},
-        {kRush, 4, "D_1", 0, "F_EX", "Defense_D_EX"}, {kLeap, 5, "C_2", 0.4f, "E_EX", "Defense_U_EX"},
+    const std::tuple<Attack, float, const char*, float, const char*, const char*, float> cuts[] = {
+        {kA1, 2, "A_1", 0, "A_EX", "Defense_D_EX", 1.5f},   {kA3, 2, "A_3", 0, "B_EX", "Defense_U_EX", 1.2f},
+        {kRush, 4, "D_2", 0, "C_EX", "Defense_U_EX", 1.3f}, {kLeap, 5, "C_2", 0, "D_EX", "Defense_D_EX", 1.3f},
+        {kRush, 4, "D_1", 0, "F_EX", "Defense_D_EX", 2},    {kLeap, 5, "C_2", 0.4f, "E_EX", "Defense_U_EX", 1.5f},
     };
-    for (const auto& [attack, gap, state, from, hold, guard] : cuts) {
+    for (const auto& [attack, gap, state, from, hold, guard, spacing] : cuts) {
         SCOPED_TRACE(hold);
         Confront(2, gap);
         Hero().ignoreAttack = true;
@@ -53,7 +53,9 @@ TEST_F(Shieldbearer, EachHeavyCutLocksWithAGuardRaisedToMeetIt) {
         ASSERT_TRUE(Reaches(Soldier(), hold));
         EXPECT_TRUE(Reaches(Hero(), guard));
 
+        // The lock holds them at its spacing, whatever either was doing as the blades met.
         game->Run(0.3f);
+        EXPECT_NEAR(std::abs(Soldier().position().x - Hero().position().x), spacing, 0.3f);
         game->Release(KeyCode::C);
         EXPECT_TRUE(Reaches(Soldier(), Main::MoveOrIdle));
         EXPECT_TRUE(Soldier().IsEnabled() && !Soldier().ignoreAttack);

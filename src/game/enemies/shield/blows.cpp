@@ -60,7 +60,8 @@ void Enemy_Sword_Shield::Event(int value) {
         case kMidBlow:
         case kLongBlow:
             ArmSword(value, true);
-            AttackDashing();
+            // Arming casts at once: a blade that locks there keeps the spacing that the lock has set.
+            if (!InHold()) AttackDashing();
             break;
         case kFirstFollowUp:
         case kSecondFollowUp:
