@@ -151,7 +151,7 @@ void Body::Swing(float seconds, Vec2 pin) {
     const float turned = leftAtRadians_ + seconds * swing;
     const Vec2 origin = pin + Turned(originFromPin_, turned - pinnedRadians_);
     SetPosition(origin);
-    Owner().SetRotation(AngleAxis(turned * kDegreesPerRadian, {0, 0, 1}));
+    Owner().SetRotation({std::cos(turned / 2), 0, 0, std::sin(turned / 2)});
     const Vec2 newArm = armAt(origin, turned);
     velocity_ = swing * Vec2(-newArm.y, newArm.x);
     handle_->SetAngularVelocity(swing);
