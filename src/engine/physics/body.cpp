@@ -69,6 +69,7 @@ void Body::OnDisable() {
     simulation.World().DestroyBody(std::exchange(handle_, nullptr));
     pin_ = nullptr;
     pinnedAt_.reset();
+    swung_.reset();
     simulation.bodies.Remove(*this);
 }
 
@@ -80,10 +81,14 @@ void Body::BeforeStep() {
     if (!simulated) return;
     if (swingsAlone_) {
         handle_->SetType(b2_dynamicBody);  // Which keeps its angular velocity.
-        FollowObject();
+        if (!LeftAsSwung()) {
+            swung_.reset();
+            FollowObject();
+        }
         if (hinge && !pinnedAt_) Pin(*hinge);
         return;
     }
+    swung_.reset();
 
     if (swungAlone) handle_->SetTransform(ToBox2D(leftAt_), leftAtRadians_);
     handle_->SetType(type_ == BodyType::Dynamic ? b2_dynamicBody : b2_staticBody);
@@ -150,20 +155,34 @@ void Body::Swing(float seconds, Vec2 pin) {
 
     const float turned = leftAtRadians_ + seconds * swing;
     const Vec2 origin = pin + Turned(originFromPin_, turned - pinnedRadians_);
-    SetPosition(origin);
-    Owner().SetRotation({std::cos(turned / 2), 0, 0, std::sin(turned / 2)});
     const Vec2 newArm = armAt(origin, turned);
     velocity_ = swing * Vec2(-newArm.y, newArm.x);
     handle_->SetAngularVelocity(swing);
+
+    // What it is told is where it stands: its place in the world is worked out only when someone asks for it.
+    Object& object = Owner();
+    const float depth = swung_ ? swung_->depth : object.Position().z;
+    object.SetPosition({origin, depth});
+    object.SetRotation({std::cos(turned / 2), 0, 0, std::sin(turned / 2)});
+    leftAt_ = origin;
+    leftAtRadians_ = turned;
+    const Object* parent = object.Parent();
+    swung_ = {object.LocalPosition(), object.LocalRotation(), parent ? parent->WorldMatrix() : Mat4(1), depth};
+}
+
+bool Body::LeftAsSwung() const {
+    if (!swung_) return false;
+    const Object& object = Owner();
+    const Object* parent = object.Parent();
+    return object.LocalPosition() == swung_->localPosition && object.LocalRotation() == swung_->localRotation &&
+           (parent ? parent->WorldMatrix() : Mat4(1)) == swung_->parentWorld;
 }
 
 void Body::AfterStep(float seconds) {
     if (!simulated || type_ == BodyType::Static) return;
-    if (swingsAlone_ && pinnedAt_) {
-        Swing(seconds, *pinnedAt_);
-    } else {
-        TakeBox2DMove();
-    }
+    if (swingsAlone_ && pinnedAt_) return Swing(seconds, *pinnedAt_);
+
+    TakeBox2DMove();
     leftAt_ = Position();
     leftAtRadians_ = Radians();
 }

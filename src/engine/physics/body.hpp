@@ -63,6 +63,8 @@ private:
     /// Swings about the pin by itself for one step, as Box2D would swing it, turned only by gravity and drag.
     void Swing(float seconds, Vec2 pin);
 
+    /// Whether the object stands as the last swing left it, which costs less to tell than its place in the world.
+    bool LeftAsSwung() const;
     /// The centre of mass from the object's origin, as Box2D places it.
     Vec2 ScaledCentre() const;
 
@@ -80,6 +82,14 @@ private:
     std::optional<Vec2> pinnedAt_;
     Vec2 originFromPin_{0};
     float pinnedRadians_ = 0;
+    /// What the last swing left.
+    struct Swung {
+        Vec3 localPosition{0};
+        Quat localRotation = kNoRotation;
+        Mat4 parentWorld{1};
+        float depth = 0;
+    };
+    std::optional<Swung> swung_;
 };
 
 }  // namespace thornveil
