@@ -54,10 +54,19 @@ private:
     float Radians() const;
 
     void BeforeStep();
-    void AfterStep();
+    void AfterStep(float seconds);
+    void TakeBox2DMove();
     void FollowObject();
     void ApplyMass();
+    /// Notes where the hinge's point stands in the world: the pin stays there until the object is moved.
     void Pin(Vec2 point);
+    /// Swings about the pin by itself for one step, as Box2D would swing it, turned only by gravity and drag.
+    void Swing(float seconds, Vec2 pin);
+
+    /// Whether the object stands as the last swing left it, which costs less to tell than its place in the world.
+    bool LeftAsSwung() const;
+    /// The centre of mass from the object's origin, as Box2D places it.
+    Vec2 ScaledCentre() const;
 
     BodyType type_ = BodyType::Dynamic;
     Vec2 velocity_{0};
@@ -66,6 +75,21 @@ private:
     float leftAtRadians_ = 0;
     b2Body* handle_ = nullptr;
     b2Joint* pin_ = nullptr;
+    /// A hinged body without a collider in Box2D can meet nothing, so it is left out of Box2D, which would give it an
+    /// island and a joint to solve of its own, and swings here instead. Where its pin was put, the object's origin
+    /// from the pin then, and its angle then.
+    bool swingsAlone_ = false;
+    std::optional<Vec2> pinnedAt_;
+    Vec2 originFromPin_{0};
+    float pinnedRadians_ = 0;
+    /// What the last swing left.
+    struct Swung {
+        Vec3 localPosition{0};
+        Quat localRotation = kNoRotation;
+        Mat4 parentWorld{1};
+        float depth = 0;
+    };
+    std::optional<Swung> swung_;
 };
 
 }  // namespace thornveil

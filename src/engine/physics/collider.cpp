@@ -30,6 +30,15 @@ const Outline& Collider::WorldOutline() const {
     return scratch_;
 }
 
+const Outline& Collider::OutlineAfterStep() const {
+    // One without a body of its own that rides on another's has been carried since.
+    if (fixtures_.empty() || (!body_ && carrier_)) return WorldOutline();
+    if (!body_) return fitted_;
+    scratch_ = fitted_;
+    for (Piece& piece : scratch_) piece = piece.Placed(body_->Position(), body_->Radians());
+    return scratch_;
+}
+
 void Collider::BuildOutline(Outline& outline) const {
     outline.clear();
     AddPieces(outline);

@@ -60,6 +60,8 @@ private:
 
     /// In the space of its body, or of the world when it has none.
     void BuildOutline(Outline& outline) const;
+    /// `WorldOutline` once the bodies have moved in a step, from what was fitted before it where that still holds.
+    const Outline& OutlineAfterStep() const;
     void FindBody();
     void BeforeStep();
     void FitFixtures(b2Body& host);

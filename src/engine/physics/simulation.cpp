@@ -46,7 +46,7 @@ void Simulation::Step(float seconds) {
     float topSpeed = 0;
     bodies.ForEach([&](Body& body) {
         body.BeforeStep();
-        if (body.simulated) topSpeed = std::max(topSpeed, glm::length(body.Velocity()));
+        if (body.simulated && !body.swingsAlone_) topSpeed = std::max(topSpeed, glm::length(body.Velocity()));
     });
 
     const float splits = std::clamp(std::ceil(topSpeed * seconds / kLongestMove), 1.0f, kMostSplits);
@@ -54,7 +54,7 @@ void Simulation::Step(float seconds) {
         world_->Step(seconds / splits, kVelocityIterations, kPositionIterations);
     }
 
-    bodies.ForEach([](Body& body) { body.AfterStep(); });
+    bodies.ForEach([&](Body& body) { body.AfterStep(seconds); });
     touches.Update(*world_, colliders);
 }
 

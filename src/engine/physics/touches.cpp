@@ -74,13 +74,12 @@ void Touches::FindOverlaps(Roster<Collider>& colliders) {
     colliders.ForEach([&](Collider& collider) {
         if (!collider.IsInPlay()) return;
         if (count == placed_.size()) placed_.emplace_back();
-        placed_[count].collider = &collider;
-        placed_[count].carrier = collider.carrier_.Get();
-        placed_[count++].built = false;
+        placed_[count++] = {&collider, collider.carrier_.Get()};
     });
+    // Each collider's outline is asked for once, so it holds until the search ends.
     const auto outline = [](Placed& placed) -> const Outline& {
-        if (!std::exchange(placed.built, true)) placed.outline = placed.collider->WorldOutline();
-        return placed.outline;
+        if (!placed.outline) placed.outline = &placed.collider->OutlineAfterStep();
+        return *placed.outline;
     };
 
     for (std::size_t i = 0; i < count; ++i) {

@@ -32,8 +32,7 @@ private:
     struct Placed {
         Collider* collider = nullptr;
         const Body* carrier = nullptr;
-        bool built = false;
-        Outline outline;
+        const Outline* outline = nullptr;
     };
 
     void FindOverlaps(Roster<Collider>& colliders);

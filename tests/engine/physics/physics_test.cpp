@@ -220,6 +220,33 @@ TEST_F(BodyTest, AHingedBodySwingsAboutAPinThatMovesWithItsParent) {
     EXPECT_GT(right, 4.5f);
 }
 
+TEST_F(BodyTest, AHingedBodySwingsAlikeWithAndWithoutACollider) {
+    // Without a collider the engine swings it by itself; with one, high above everything, Box2D does.
+    std::array<Body*, 2> cages{};
+    for (std::size_t i = 0; i < cages.size(); ++i) {
+        Object& cage = Place("Cage", {40 + 20 * static_cast<float>(i), 50, 0}, kFighterLayer);
+        if (i == 1) cage.Add<CircleCollider>().radius = 0.1f;
+        cages[i] = &cage.Add<Body>();
+        cages[i]->mass = 5;
+        cages[i]->drag = 0.5f;
+        cages[i]->angularDrag = 0.3f;
+        cages[i]->centreOfMass = {0.2f, -0.5f};
+        cages[i]->hinge = Vec2(0, 3);
+    }
+    RunFrames(2);
+    for (Body* cage : cages) cage->AddImpulse({6, 0});
+
+    float farthest = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        RunFrames(1);
+        const Vec2 alone = cages[0]->Position() - Vec2(40, 50);
+        const Vec2 inBox2D = cages[1]->Position() - Vec2(60, 50);
+        ASSERT_LT(glm::distance(alone, inBox2D), 0.01f) << frame;
+        farthest = std::max(farthest, std::abs(alone.x));
+    }
+    EXPECT_GT(farthest, 0.5f);
+}
+
 TEST_F(BodyTest, QueriesSeeTheCollidersAsTheyStandNow) {
     const auto down = Physics2D::Raycast({1, 3}, {0, -5}, 4, kGround);
     ASSERT_TRUE(down);
