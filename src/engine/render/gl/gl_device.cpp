@@ -4,7 +4,6 @@
 
 #include <future>
 
-#include "engine/core/code_pages.hpp"
 #include "engine/render/graphics.hpp"
 #include "engine/render/light.hpp"
 #include "engine/scene/engine.hpp"
@@ -71,16 +70,12 @@ void GlDevice::BeginFrame() {
 
 void GlDevice::GiveBackMemory(bool trimHeap) {
     trimHeap_ |= trimHeap;
-    const bool releaseCode = now_ - releasedCodeAt_ > kIdleSeconds;
-    if (!(trimHeap_ || releaseCode) ||
+    if (!trimHeap_ ||
         (givingBack_.valid() && givingBack_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) {
         return;
     }
-    if (releaseCode) releasedCodeAt_ = now_;
-    givingBack_ = std::async(std::launch::async, [trim = std::exchange(trimHeap_, false), releaseCode] {
-        if (trim) malloc_trim(0);
-        if (releaseCode) ReleaseCodePages();
-    });
+    trimHeap_ = false;
+    givingBack_ = std::async(std::launch::async, [] { malloc_trim(0); });
 }
 
 void GlDevice::StartDecoding(std::span<const std::shared_ptr<const Texture>> textures) {

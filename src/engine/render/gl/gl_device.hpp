@@ -52,9 +52,7 @@ private:
     const GlProgram& ProgramOf(const Shader& shader);
     GlTexture& Keep(const Texture& texture, GlTexture copy);
     /// Beside the frame: what linking, or a screen whose pictures have just gone, left free in the heap goes back to
-    /// the system when `trimHeap`, or at the next chance; and code that has not run lately, such as the driver's
-    /// shader compiler once a screen's shaders are built, goes out of memory, while the pages that frames use come
-    /// back at their next touch.
+    /// the system when `trimHeap`, or at the next chance.
     void GiveBackMemory(bool trimHeap);
     void BindSampler(GLint location, int unit, const Texture* texture);
 
@@ -68,7 +66,6 @@ private:
     double now_ = 0;
     bool linkedPrograms_ = false;
     bool trimHeap_ = false;
-    double releasedCodeAt_ = 0;
     std::future<void> givingBack_;
     std::optional<DecoderLanes> decoding_;
 };
