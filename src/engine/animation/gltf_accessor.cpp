@@ -50,6 +50,7 @@ std::vector<Vec4> ReadAccessor(const tinygltf::Model& file, int index) {
     }
 
     std::vector<Vec4> values;
+    values.reserve(accessor.count * ((width + 3) / 4));
     for (size_t element = 0; element < accessor.count; ++element) {
         const unsigned char* bytes = &data[start + element * stride];
         for (int i = 0; i < width; ++i, bytes += size) {

@@ -82,21 +82,22 @@ Picture Drawer::Read(const Texture& target) {
 }
 
 /// A driver builds its code for a shader and a kind of texture at their first draw, which takes longer than a frame.
-/// So each is drawn once as soon as it is loaded, on a surface that is then cleared, and not at the first blow. A
+/// So each is drawn once soon after it is loaded, on a surface that is then cleared, and not at the first blow. A
 /// picture's own file waits until a frame shows it (`DecodeShownTextures`): one kept for a screen that may never open
 /// costs neither the time to decode it nor its memory. The very first frame waits for none of this, so that the window
 /// shows the game at once: what it draws is built as it draws it, and the rest from the next frame on.
 void Drawer::PrepareNewAssets(const Texture* target) {
+    const auto loaded = std::span(Graphics::Current().loadedMaterials).subspan(loadedMaterials_);
+    unbuilt_.insert(unbuilt_.end(), loaded.begin(), loaded.end());
+    loadedMaterials_ += loaded.size();
     if (!std::exchange(drewOnce_, true)) return;
-    const Graphics& graphics = Graphics::Current();
-    const auto materials = std::span(graphics.loadedMaterials).subspan(readyMaterials_);
+    const std::vector<std::shared_ptr<const Material>> materials = TakeMaterialsToBuild();
     if (kindsReady_ && materials.empty()) return;
-    readyMaterials_ += materials.size();
 
     QuadLayer samples;
     samples.Begin(View::Flat(Screen::Size()));
     const auto speck = UprightQuad({Vec2(0), Vec2(2)}, kWholeTexture);
-    if (!std::exchange(kindsReady_, true)) {
+    if (unbuilt_.empty() && !std::exchange(kindsReady_, true)) {
         for (const auto& kind : passes_->device.TextureKinds()) samples.Add({.texture = kind}, speck);
     }
     for (const auto& material : materials) {
@@ -105,6 +106,28 @@ void Drawer::PrepareNewAssets(const Texture* target) {
     }
     passes_->quads.Begin(target, kBlack);
     passes_->quads.Draw(samples);
+}
+
+/// The first frame of a screen, such as the title, builds only what it draws, while its pictures decode; the rest waits
+/// for the next frame, so that the screen shows, and answers, sooner.
+std::vector<std::shared_ptr<const Material>> Drawer::TakeMaterialsToBuild() {
+    if (unbuilt_.empty()) return {};
+    std::vector<const Material*> shown;
+    for (const QuadLayer* layer : {&list_.world, &list_.postEffects, &list_.sharpInterface, &list_.overlay}) {
+        layer->CollectMaterials(shown);
+    }
+    for (const Figure& figure : list_.figures) {
+        for (const FigurePart& part : figure.parts) shown.push_back(part.material.get());
+    }
+    std::ranges::sort(shown);
+    std::vector<std::shared_ptr<const Material>> now, later;
+    for (auto& material : unbuilt_) {
+        (std::ranges::binary_search(shown, material.get()) ? now : later).push_back(std::move(material));
+    }
+    unbuilt_.clear();
+    if (now.empty()) return later;
+    unbuilt_ = std::move(later);
+    return now;
 }
 
 /// Those that first show in this frame are decoded side by side before any is drawn.

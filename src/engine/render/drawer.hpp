@@ -44,6 +44,8 @@ private:
 
     void PrepareNewAssets(const Texture* target);
     void DecodeShownTextures();
+    /// Takes out of `unbuilt_` what to build in this frame.
+    std::vector<std::shared_ptr<const Material>> TakeMaterialsToBuild();
     void Collect(const View& view);
     void DrawWorld(const Texture* target, Color background);
     void DrawWorldCoarsely(const Texture* target, Color background);
@@ -55,7 +57,8 @@ private:
     std::shared_ptr<const Texture> coarseWorld_;
     bool drewOnce_ = false;
     bool kindsReady_ = false;
-    std::size_t readyMaterials_ = 0;
+    std::size_t loadedMaterials_ = 0;
+    std::vector<std::shared_ptr<const Material>> unbuilt_;
     int drawCalls_ = 0;
     bool timingPasses_ = false;
     std::vector<PassTime> passTimes_;

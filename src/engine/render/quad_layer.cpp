@@ -30,6 +30,12 @@ void QuadLayer::CollectTextures(std::vector<std::shared_ptr<const Texture>>& sho
     }
 }
 
+void QuadLayer::CollectMaterials(std::vector<const Material*>& shown) const {
+    for (const Item& item : items_) {
+        if (item.paint.material) shown.push_back(item.paint.material.get());
+    }
+}
+
 bool QuadLayer::Add(const Paint& paint, std::span<const Vertex> quads, int order, float z) {
     const Rect shown = paint.clip.value_or(view_.Area().Grown(view_.size.y * sway_));
     Item item{paint, static_cast<std::uint32_t>(vertices_.size()), 0, Rect::Nothing(), order, z};

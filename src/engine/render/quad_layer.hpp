@@ -30,6 +30,8 @@ public:
     const std::vector<Vertex>& Vertices() const { return vertices_; }
     /// Adds the pictures of the quads on the screen to `shown`.
     void CollectTextures(std::vector<std::shared_ptr<const Texture>>& shown) const;
+    /// Adds the materials of the quads on the screen to `shown`.
+    void CollectMaterials(std::vector<const Material*>& shown) const;
     const View& GetView() const { return view_; }
 
 private:

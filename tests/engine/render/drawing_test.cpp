@@ -198,6 +198,34 @@ TEST_F(Drawing, APictureIsDecodedForTheFirstFrameThatShowsItAndNotBefore) {
     EXPECT_EQ(ring.texture->VisibleAreas(), whole(ring));
 }
 
+TEST_F(Drawing, PicturesThatFirstShowTogetherAreAllInThatFrameOfAnySize) {
+    // More pictures than there are threads to decode them, so that each hands over several.
+    std::vector<Color> colors;
+    for (int i = 0; i < 11; ++i) {
+        const int side = 8 << (i % 4);
+        const Color color{static_cast<float>(i) / 10, 1 - (static_cast<float>(i) / 10), 0.5f, 1};
+        Picture picture = Picture::Blank(side, side);
+        for (std::size_t pixel = 0; pixel < picture.bytes.size(); pixel += Picture::kChannels) {
+            const std::array<float, Picture::kChannels> channels{color.r, color.g, color.b, color.a};
+            for (int c = 0; c < Picture::kChannels; ++c) {
+                picture.bytes[pixel + c] = static_cast<std::uint8_t>(std::lround(channels[c] * 255));
+            }
+        }
+        const std::string file = dataFolder.Path() + "/" + std::to_string(i) + ".png";
+        picture.SavePng(file);
+        auto& shown = NewObject("picture").Add<SpriteRenderer>(
+            Sprite::Whole(std::make_shared<Texture>(side, side, TextureFormat::Color, file)));
+        shown.sprite.pixelsPerUnit = static_cast<float>(side);
+        shown.Owner().SetPosition({-6.0f + (1.2f * static_cast<float>(i)), 0, 0});
+        colors.push_back(color);
+    }
+
+    const Picture picture = surface.Capture();
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_THAT(At(picture, {-6.0f + (1.2f * static_cast<float>(i)), 0, 0}), Is(colors[i])) << i;
+    }
+}
+
 TEST_F(Drawing, APictureLongUnseenIsDecodedAgainWhenItComesBack) {
     auto& disc = NewObject("disc").Add<SpriteRenderer>(Sprite::FromFile("art/ui/disc"));
     disc.sprite.pixelsPerUnit = 64;

@@ -12,7 +12,7 @@ namespace thornveil {
 namespace {
 
 /// Threads that decode the pictures a frame first shows.
-constexpr std::size_t kDecoders = 4;
+constexpr std::size_t kDecoders = 6;
 /// A picture from a file that no frame has shown for this long gives its memory back, and is decoded again if it
 /// comes back: the title's logo is not kept through a fight.
 constexpr double kIdleSeconds = 5;
@@ -59,8 +59,7 @@ void GlDevice::BeginFrame() {
         const auto source = copy.source.lock();
         return !source || (source->HasFile() && now_ - copy.shownAt > kIdleSeconds);
     });
-    // What linking, or the screen whose pictures have just gone, left free in the heap goes back to the system.
-    if (linked || erased > 0) malloc_trim(0);
+    GiveBackMemory(linked || erased > 0);
 
     const Light* light = FirstOf(Graphics::Current().lights);
     frameValues_.SetVector("uToLight", Vec4(-Normalized(light ? light->direction : Light::kMoonDirection), 0));
@@ -69,25 +68,29 @@ void GlDevice::BeginFrame() {
     frameValues_.SetFloat("uRealTime", static_cast<float>(Time().RealNow()));
 }
 
+void GlDevice::GiveBackMemory(bool trimHeap) {
+    trimHeap_ |= trimHeap;
+    if (!trimHeap_ ||
+        (givingBack_.valid() && givingBack_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) {
+        return;
+    }
+    trimHeap_ = false;
+    givingBack_ = std::async(std::launch::async, [] { malloc_trim(0); });
+}
+
 void GlDevice::StartDecoding(std::span<const std::shared_ptr<const Texture>> textures) {
     std::vector<std::shared_ptr<const Texture>> missing;
     for (const auto& texture : textures) {
         if (!Has(*texture)) missing.push_back(texture);
     }
-    for (std::size_t lane = 0; lane < std::min(kDecoders, missing.size()); ++lane) {
-        std::vector<std::shared_ptr<const Texture>> share;
-        for (std::size_t i = lane; i < missing.size(); i += kDecoders) share.push_back(missing[i]);
-        decoding_.push_back(std::async(std::launch::async, [share = std::move(share)] {
-            std::vector<std::pair<std::shared_ptr<const Texture>, Picture>> decoded;
-            for (const auto& texture : share) decoded.emplace_back(texture, texture->Decode());
-            return decoded;
-        }));
-    }
+    if (!missing.empty()) decoding_.emplace(std::move(missing), kDecoders);
 }
 
 void GlDevice::FinishDecoding() {
-    for (auto& lane : std::exchange(decoding_, {})) {
-        for (const auto& [texture, picture] : lane.get()) Keep(*texture, FromFile(picture));
+    std::optional<DecoderLanes> lanes = std::exchange(decoding_, std::nullopt);
+    if (!lanes) return;
+    for (auto done = lanes->Take(); !done.empty(); done = lanes->Take()) {
+        for (const auto& [texture, picture] : done) Keep(*texture, FromFile(picture));
     }
 }
 
@@ -110,7 +113,7 @@ GlTexture& GlDevice::Keep(const Texture& texture, GlTexture copy) {
 GlTexture& GlDevice::CopyOf(const Texture& texture) {
     if (TextureCopy* found = Find(texture)) return found->copy;
     // It may be one of those being decoded.
-    if (texture.HasFile() && !decoding_.empty()) {
+    if (texture.HasFile() && decoding_) {
         FinishDecoding();
         if (TextureCopy* found = Find(texture)) return found->copy;
     }

@@ -3,9 +3,11 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "engine/render/gl/decoder_lanes.hpp"
 #include "engine/render/gl/gl_program.hpp"
 #include "engine/render/gl/gl_texture.hpp"
 #include "engine/render/material.hpp"
@@ -49,6 +51,9 @@ private:
     bool Has(const Texture& texture);
     const GlProgram& ProgramOf(const Shader& shader);
     GlTexture& Keep(const Texture& texture, GlTexture copy);
+    /// Beside the frame: what linking, or a screen whose pictures have just gone, left free in the heap goes back to
+    /// the system when `trimHeap`, or at the next chance.
+    void GiveBackMemory(bool trimHeap);
     void BindSampler(GLint location, int unit, const Texture* texture);
 
     std::map<const Shader*, GlProgram> programs_;
@@ -60,7 +65,9 @@ private:
     int drawCalls_ = 0;
     double now_ = 0;
     bool linkedPrograms_ = false;
-    std::vector<std::future<std::vector<std::pair<std::shared_ptr<const Texture>, Picture>>>> decoding_;
+    bool trimHeap_ = false;
+    std::future<void> givingBack_;
+    std::optional<DecoderLanes> decoding_;
 };
 
 }  // namespace thornveil
