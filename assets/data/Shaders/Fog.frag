@@ -3,7 +3,8 @@
 uniform vec4 _mainSize;
 uniform vec4 _maskPosition;
 uniform vec4 _maskSize;
-uniform float _maskRotate;  // Degrees.
+
+flat in mat2 vMaskTurn;
 
 const vec2 kBillowSize = vec2(15.0, 3.2);
 const vec2 kDrift = vec2(0.014, 0.006);  // Billows a second.
@@ -23,8 +24,7 @@ void main() {
     float billow = textureLod(_MainTex, abs(mod(drifted, 2.0) - 1.0), 0.0).r;  // Mirrored, so that it has no seam.
     float bank = smoothstep(0.0, 0.75, vUv.y) * (1.0 - smoothstep(0.75, 1.0, vUv.y));
 
-    float turn = radians(_maskRotate);
-    vec2 inMask = (point - _maskPosition.xy) * mat2(cos(turn), sin(turn), -sin(turn), cos(turn));
+    vec2 inMask = (point - _maskPosition.xy) * vMaskTurn;
     float cleared = Cleared(inMask / max(_maskSize.xy, 0.001));
 
     result = vColor * (billow * bank * (1.0 - cleared));

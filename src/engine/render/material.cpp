@@ -72,4 +72,8 @@ Material::Property& Material::Slot(std::string_view name) {
     return found == properties_.end() ? properties_.emplace_back(Property{std::string(name)}) : *found;
 }
 
+bool Material::KeepsOpacity() const {
+    return quadShader_->keepsOpacity && GetColor("_Color").a == 1 && GetFloat("_Additive") == 0;
+}
+
 }  // namespace thornveil

@@ -45,6 +45,8 @@ public:
 
     const Property* Find(std::string_view name) const;
     const Shader& QuadShader() const { return *quadShader_; }
+    /// Whether a quad in it, of an opaque picture and an opaque colour, hides what lies behind it.
+    bool KeepsOpacity() const;
     /// Null for a material that cannot draw meshes.
     const Shader* MeshShader() const { return meshShader_.get(); }
 

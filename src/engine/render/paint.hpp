@@ -23,6 +23,8 @@ struct Paint {
     std::shared_ptr<const Texture> texture;    ///< Null for white.
     std::optional<Rect> clip;                  ///< Screen pixels.
 
+    /// Whether quads in it whose corners are opaque hide what lies behind them, so that they need not blend.
+    bool IsOpaque() const { return (!material || material->KeepsOpacity()) && (!texture || texture->IsOpaque()); }
     /// Whether one draw call can serve both.
     bool Matches(const Paint& other) const {
         return texture == other.texture && clip == other.clip &&

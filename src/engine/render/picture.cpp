@@ -42,6 +42,13 @@ void Picture::Premultiply() {
     }
 }
 
+bool Picture::IsOpaque() const {
+    for (std::size_t alpha = 3; alpha < bytes.size(); alpha += kChannels) {
+        if (bytes[alpha] != 255) return false;
+    }
+    return true;
+}
+
 Picture Picture::Halved() const {
     Picture half = Blank(std::max(width / 2, 1), std::max(height / 2, 1));
     const std::size_t right = width > 1 ? Offset(1, 0) : 0;

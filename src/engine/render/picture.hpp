@@ -25,6 +25,7 @@ struct Picture {
     std::size_t Offset(int x, int y) const { return (static_cast<std::size_t>(y) * width + x) * kChannels; }
     Color At(int x, int y) const;
     void Premultiply();
+    bool IsOpaque() const;
     /// Half as wide and high, each pixel the mean of four.
     Picture Halved() const;
 };

@@ -47,6 +47,7 @@ bool QuadLayer::Add(const Paint& paint, std::span<const Vertex> quads, int order
         if (area.IsEmpty()) continue;
         onScreen = true;
         if (std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.a <= 0; })) continue;
+        item.opaqueCorners &= std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.a == 1; });
         item.area.Include(area.min);
         item.area.Include(area.max);
         vertices_.insert(vertices_.end(), quad.begin(), quad.end());
@@ -80,8 +81,9 @@ std::vector<QuadLayer::Batch> QuadLayer::Batches() const {
     std::vector<Batch> batches;
     for (const Item* item : sorted) {
         Batch* batch = FindBatch(batches, item->paint, item->area);
-        if (!batch) batch = &batches.emplace_back(Batch{item->paint});
+        if (!batch) batch = &batches.emplace_back(Batch{item->paint, {}, {}, item->paint.IsOpaque()});
         batch->areas.push_back(item->area);
+        batch->opaque &= item->opaqueCorners;
         for (std::uint32_t v = item->firstVertex; v < item->endVertex; v += kCorners) {
             batch->indices.insert(batch->indices.end(), {v, v + 1, v + 2, v, v + 2, v + 3});
         }

@@ -17,6 +17,8 @@ public:
         Paint paint;
         std::vector<std::uint32_t> indices;
         std::vector<Rect> areas;
+        /// Its picture, colour and corners are all opaque: it covers what lies behind it, and need not blend.
+        bool opaque = true;
     };
 
     /// A vertex shader may move quads, as it bends grass: those up to `sway` of the screen's height past its edges are
@@ -42,6 +44,7 @@ private:
         Rect area;
         int order = 0;
         float z = 0;
+        bool opaqueCorners = true;
     };
 
     Rect ScreenArea(std::span<const Vertex> quad) const;

@@ -16,8 +16,11 @@ std::shared_ptr<const Shader> Shader::Pair(const std::string& vertex, const std:
     const std::string name = "Shaders/" + vertex + ".vert with Shaders/" + fragment + ".frag";
     if (auto known = Resources::Find<Shader>(name)) return known;
 
-    auto shader = std::make_shared<Shader>(
-        Shader{name, ReadStage("VERTEX", vertex + ".vert"), ReadStage("FRAGMENT", fragment + ".frag")});
+    // The sprite and haze shaders only tint their picture, and move no corner.
+    const auto plain = [](const std::string& stage) { return stage == "Sprite" || stage == "Haze"; };
+    auto shader =
+        std::make_shared<Shader>(Shader{name, ReadStage("VERTEX", vertex + ".vert"),
+                                        ReadStage("FRAGMENT", fragment + ".frag"), plain(vertex) && plain(fragment)});
     Resources::Add<Shader>(name, [shader] { return shader; });
     return shader;
 }

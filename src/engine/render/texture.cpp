@@ -45,6 +45,7 @@ Picture Texture::Decode() const {
     Picture picture = Picture::ReadPng(file_);
     picture.Premultiply();
     visibleAreas_ = FindVisibleAreas(picture);
+    opaque_ = picture.IsOpaque();
     return picture;
 }
 

@@ -42,6 +42,8 @@ public:
 
     /// Where there is anything to see, in pixels from the top left. The whole texture until it has been decoded.
     const std::vector<Rect>& VisibleAreas() const { return visibleAreas_; }
+    /// Whether every pixel is opaque, which is known once it has been decoded: until then, no.
+    bool IsOpaque() const { return opaque_; }
 
     // For the drawer.
 
@@ -59,6 +61,7 @@ private:
     std::string file_;
     std::vector<std::uint8_t> coverage_;
     mutable std::vector<Rect> visibleAreas_;
+    mutable bool opaque_ = false;
     mutable Rows changedRows_;
 };
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/animation/rig.hpp"
@@ -129,6 +131,30 @@ TEST_F(Drawing, AStillBackdropIsCopiedUntilTheCameraOrAnythingInItChanges) {
     shown = expectSteady(shown);
     Graphics::Current().qualityLevel = Graphics::kPixelQuality;
     expectSteady(shown);
+}
+
+TEST_F(Drawing, AnOpaquePictureCoversWhatIsBehindItAndAnythingClearerStillBlends) {
+    auto& sky = NewObject("sky").Add<SpriteRenderer>(Sprite::FromFile("art/camp/sky"));
+    sky.sprite.pixelsPerUnit = sky.sprite.PixelSize().y / 12;
+    sky.sortingOrder = 1;
+    const Color alone = At({0, 0, 0});
+    AddSquare({0, 0, -1}, kRed);
+    EXPECT_EQ(At({0, 0, 0}), alone);
+
+    const std::vector<std::function<void()>> clearer{
+        [&] { sky.color = kWhite.WithAlpha(0.5f); },
+        [&] { sky.OwnMaterial().SetColor("_Color", kWhite.WithAlpha(0.5f)); },
+        [&] { sky.OwnMaterial().SetFloat("_Additive", 1); },
+        [&] { sky.sprite = Sprite::FromFile("art/camp/spot"); },
+    };
+    for (const auto& change : clearer) {
+        sky.color = kWhite;
+        sky.SetMaterial("Material/Sprite");
+        sky.sprite = Sprite::FromFile("art/camp/sky");
+        sky.sprite.pixelsPerUnit = sky.sprite.PixelSize().y / 12;
+        change();
+        EXPECT_GT(At({0, 0, 0}).r, alone.r + 0.1f);
+    }
 }
 
 TEST_F(Drawing, TheVignetteDarkensOnlyPastItsStartAndMostInTheCorners) {

@@ -67,6 +67,13 @@ void QuadPass::Draw(const QuadLayer& layer, std::span<const QuadLayer::Batch> ba
         const Material& material = batch.paint.material ? *batch.paint.material : *plain_;
         device_.Use(material.QuadShader(), material, batch.paint.texture.get(), viewProjection);
         Clip(batch.paint.clip, layer.GetView());
+        // Where what is drawn is opaque, blending would give the same pixels: without it the driver reads none of
+        // what is behind, and drops whatever it was still to draw there.
+        if (batch.opaque) {
+            glDisable(GL_BLEND);
+        } else {
+            glEnable(GL_BLEND);
+        }
         device_.DrawTriangles(batch.indices);
     }
 }
