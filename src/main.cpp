@@ -17,6 +17,7 @@ int main() {
     try {
         Engine engine({.dataFolder = DefaultDataFolder(), .seed = std::random_device()()});
         RegisterContent(engine);
+        ReadAheadForTheTitle();
         engine.LoadScene(0);
         return RunInWindow(engine, "Thornveil");
     } catch (const std::exception& error) {

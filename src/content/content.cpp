@@ -1,5 +1,8 @@
 #include "content/content.hpp"
 
+#include "engine/animation/model.hpp"
+#include "engine/scene/resources.hpp"
+
 #include "content/effects/buff_effects.hpp"
 #include "content/effects/hit_effects.hpp"
 #include "content/fighters/assassin.hpp"
@@ -36,6 +39,11 @@ void RegisterContent(Engine& engine) {
     engine.AddScene(0, BuildStartScene);
     engine.AddScene(1, BuildGameScene);
     engine.AddScene(Main_Canvas::kTestScene, BuildTestScene);
+}
+
+void ReadAheadForTheTitle() {
+    // The hero stands on the title, and his model is the largest file that it reads.
+    Resources::ReadAhead<Model>(FighterModelPath("hero"));
 }
 
 }  // namespace thornveil

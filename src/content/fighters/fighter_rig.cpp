@@ -60,7 +60,7 @@ void AddCollider(Object& root, bool isOpponent, float height) {
 
 /// The model, facing right.
 Animator& AddModel(Object& root, const std::string& folder, const std::string& controller) {
-    Animator& animator = BuildAnimatedModel(root, PathIn(folder, "model"), controller);
+    Animator& animator = BuildAnimatedModel(root, FighterModelPath(folder), controller);
     animator.Owner().SetLocalEuler({0, 90, 0});
     animator.Owner().Add<SkinnedMeshRenderer>();
     return animator;
@@ -110,6 +110,10 @@ void BuildAfterimage(Object& root, const std::string& folder, LayerMask strikes,
 }
 
 }  // namespace
+
+std::string FighterModelPath(const std::string& folder) {
+    return PathIn(folder, "model");
+}
 
 FighterRig RigFighter(CombatModule& fighter, const std::string& folder) {
     const Json tuning = ReadTuning(folder);

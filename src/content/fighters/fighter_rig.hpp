@@ -19,6 +19,8 @@ struct FighterRig {
 /// assets/fighters/: layer, body, collider, room, animated model, hit shapes, weapon, feet and attack table.
 /// The hero gets a capsule collider and an opponent a circle.
 FighterRig RigFighter(CombatModule& fighter, const std::string& folder);
+/// The resource of the model that the fighter in `folder` wears.
+std::string FighterModelPath(const std::string& folder);
 
 /// Makes a weapon of `mount`, whose origin is the middle of a blade that lies along y. `tuning` is a "weapon" entry.
 Weapon_A& RigWeapon(Object& mount, float length, const Json& tuning);

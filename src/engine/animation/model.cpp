@@ -3,15 +3,24 @@
 #include <algorithm>
 
 #include "engine/animation/gltf_import.hpp"
+#include "engine/core/read_file.hpp"
 #include "engine/scene/resources.hpp"
 
 namespace thornveil {
 
 Model Model::Load(const std::string& path) {
-    const std::string file = path + ".glb";
-    const std::string bytes = Resources::ReadFile(file);
+    return Read(Resources::FilePath(FileOf(path)));
+}
+
+std::string Model::FileOf(const std::string& path) {
+    return path + ".glb";
+}
+
+Model Model::Read(const std::string& file) {
+    const std::optional<std::string> bytes = ReadWholeFile(file);
+    if (!bytes) throw AssetError(file + ": cannot be read");
     try {
-        return ImportGltf(bytes);
+        return ImportGltf(*bytes);
     } catch (const std::exception& error) {
         throw AssetError(file + ": " + error.what());
     }

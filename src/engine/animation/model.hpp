@@ -55,6 +55,10 @@ struct Model {
 
     /// Reads the resource `path` + ".glb", turning its right-handed space into ours. Throws AssetError.
     static Model Load(const std::string& path);
+    /// The baked file of the resource `path`.
+    static std::string FileOf(const std::string& path);
+    /// As `Load`, from the file at `file`. It touches nothing of the run, so it may read on another thread.
+    static Model Read(const std::string& file);
 
     const Clip* FindClip(std::string_view name) const;
     std::optional<size_t> FindBone(std::string_view name) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,6 +29,17 @@ public:
     template <class T>
     static void Add(std::string path, std::function<std::shared_ptr<T>()> make) {
         RunState<Resources>().entries_[{typeid(T), std::move(path)}] = {std::move(make), nullptr};
+    }
+
+    /// Starts reading `path` on another thread, through `static T::Read(const std::string& file)`, which must touch
+    /// nothing of the run, from the file that `T::FileOf(path)` names. The first `Find` or `Load` waits for it, and
+    /// meets its fault if it failed.
+    template <class T>
+    static void ReadAhead(std::string path) {
+        // Shared, so that each use after a failed reading meets the same fault.
+        std::shared_future<std::shared_ptr<T>> reading = std::async(
+            std::launch::async, [file = FilePath(T::FileOf(path))] { return std::make_shared<T>(T::Read(file)); });
+        Add<T>(std::move(path), [reading] { return reading.get(); });
     }
 
     /// What was registered or has been loaded under `path`, or null.

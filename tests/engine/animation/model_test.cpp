@@ -40,5 +40,20 @@ TEST_F(ModelTest, AMissingOrDamagedFileIsRefused) {
     EXPECT_THROW(ImportGltf(bytes), std::exception);
 }
 
+TEST_F(ModelTest, AModelReadAheadArrivesWholeAndAMissingOneIsRefusedWhereItIsUsed) {
+    Resources::ReadAhead<Model>("fighters/hero/model");
+    Resources::ReadAhead<Model>("fighters/nobody/model");
+
+    const auto hero = Resources::Load<Model>("fighters/hero/model");
+    const Model read = Model::Load("fighters/hero/model");
+    EXPECT_EQ(hero->bones.size(), read.bones.size());
+    EXPECT_EQ(hero->clips.size(), read.clips.size());
+    EXPECT_EQ(hero->meshes.size(), read.meshes.size());
+    for (int use = 0; use < 2; ++use) {
+        EXPECT_THAT([] { Resources::Load<Model>("fighters/nobody/model"); },
+                    testing::ThrowsMessage<AssetError>(testing::HasSubstr("fighters/nobody/model.glb")));
+    }
+}
+
 }  // namespace
 }  // namespace thornveil
