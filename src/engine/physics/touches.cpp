@@ -27,7 +27,11 @@ void Tell(Collider* listener, const Collision& collision, bool solid, bool began
 }  // namespace
 
 bool Touches::Touch::operator==(const Touch& other) const {
-    return solid == other.solid && Involves(other.first.Get()) && Involves(other.second.Get());
+    if (solid != other.solid) return false;
+    // Each side is looked up once, as the lists are compared pair by pair at every step.
+    const Collider* mine[] = {first.Get(), second.Get()};
+    const auto involves = [&](const Collider* collider) { return mine[0] == collider || mine[1] == collider; };
+    return involves(other.first.Get()) && involves(other.second.Get());
 }
 
 void Touches::Update(Simulation& simulation) {
