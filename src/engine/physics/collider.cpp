@@ -15,7 +15,11 @@ void Collider::IgnoreCollision(Collider& other, bool ignore) {
 }
 
 bool Collider::CanMeet(const Collider& other) const {
-    return RunState<Simulation>().LayersMeet(Owner().layer, other.Owner().layer) &&
+    return CanMeet(other, RunState<Simulation>());
+}
+
+bool Collider::CanMeet(const Collider& other, const Simulation& simulation) const {
+    return simulation.LayersMeet(Owner().layer, other.Owner().layer) &&
            std::ranges::find(ignored_, &other, &Ref<Collider>::Get) == ignored_.end();
 }
 

@@ -11,6 +11,7 @@ class b2Fixture;
 namespace thornveil {
 
 class Collider;
+class Simulation;
 
 /// A solid contact, as one of its two colliders sees it.
 struct Collision {
@@ -41,6 +42,8 @@ public:
     void IgnoreCollision(Collider& other, bool ignore = true);
     /// Whether the layer matrix and the ignored pairs let these two meet.
     bool CanMeet(const Collider& other) const;
+    /// The same, for a caller that holds the run's simulation already.
+    bool CanMeet(const Collider& other, const Simulation& simulation) const;
 
     /// False while it or its body is out of the world.
     bool IsInPlay() const { return IsLive() && (!body_ || body_->IsInPlay()); }

@@ -16,15 +16,21 @@ constexpr float kLongestMove = 0.95f * b2_maxTranslation;
 constexpr float kMostSplits = 32;
 
 class ColliderFilter final : public b2ContactFilter {
+public:
+    explicit ColliderFilter(const Simulation& simulation) : simulation_(simulation) {}
+
+private:
     bool ShouldCollide(b2Fixture* first, b2Fixture* second) override {
-        return ColliderOf(*first).CanMeet(ColliderOf(*second));
+        return ColliderOf(*first).CanMeet(ColliderOf(*second), simulation_);
     }
+
+    const Simulation& simulation_;
 };
 
 }  // namespace
 
 Simulation::Simulation()
-    : filter_(std::make_unique<ColliderFilter>()),
+    : filter_(std::make_unique<ColliderFilter>(*this)),
       world_(std::make_unique<b2World>(b2Vec2(0, Physics2D::kGravity))),
       stepping_(Engine::Current().On(Phase::Physics).Subscribe([this] { Step(Time().DeltaTime()); })) {
     world_->SetAllowSleeping(false);
@@ -55,7 +61,7 @@ void Simulation::Step(float seconds) {
     }
 
     bodies.ForEach([&](Body& body) { body.AfterStep(seconds); });
-    touches.Update(*world_, colliders);
+    touches.Update(*this);
 }
 
 }  // namespace thornveil

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/physics/fixture.hpp"
+#include "engine/physics/simulation.hpp"
 
 namespace thornveil {
 
@@ -26,13 +27,17 @@ void Tell(Collider* listener, const Collision& collision, bool solid, bool began
 }  // namespace
 
 bool Touches::Touch::operator==(const Touch& other) const {
-    return solid == other.solid && Involves(other.first.Get()) && Involves(other.second.Get());
+    if (solid != other.solid) return false;
+    // Each side is looked up once, as the lists are compared pair by pair at every step.
+    const Collider* mine[] = {first.Get(), second.Get()};
+    const auto involves = [&](const Collider* collider) { return mine[0] == collider || mine[1] == collider; };
+    return involves(other.first.Get()) && involves(other.second.Get());
 }
 
-void Touches::Update(b2World& world, Roster<Collider>& colliders) {
+void Touches::Update(Simulation& simulation) {
     found_.clear();
-    FindContacts(world);
-    FindOverlaps(colliders);
+    FindContacts(simulation.World());
+    FindOverlaps(simulation);
 
     // A handler may switch colliders off, which shortens the list: look again after each one.
     while (true) {
@@ -68,10 +73,10 @@ void Touches::FindContacts(b2World& world) {
     }
 }
 
-void Touches::FindOverlaps(Roster<Collider>& colliders) {
+void Touches::FindOverlaps(Simulation& simulation) {
     // Nothing moves during the search, so each outline is placed once, and only when a trigger may meet it.
     std::size_t count = 0;
-    colliders.ForEach([&](Collider& collider) {
+    simulation.colliders.ForEach([&](Collider& collider) {
         if (!collider.IsInPlay()) return;
         if (count == placed_.size()) placed_.emplace_back();
         placed_[count++] = {&collider, collider.carrier_.Get()};
@@ -88,7 +93,7 @@ void Touches::FindOverlaps(Roster<Collider>& colliders) {
         for (std::size_t j = 0; j < count; ++j) {
             Collider& other = *placed_[j].collider;
             // The same carrier, or none on either side, means that the two can never move against each other.
-            if (placed_[j].carrier == placed_[i].carrier || !trigger.CanMeet(other)) continue;
+            if (placed_[j].carrier == placed_[i].carrier || !trigger.CanMeet(other, simulation)) continue;
             const Outline& theirs = outline(placed_[j]);
             if (std::ranges::any_of(outline(placed_[i]), [&](const Piece& piece) { return Overlap(piece, theirs); })) {
                 Note({RefTo(trigger), RefTo(other)});

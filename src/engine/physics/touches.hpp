@@ -9,11 +9,13 @@ class b2World;
 
 namespace thornveil {
 
+class Simulation;
+
 /// Which colliders touch. It compares each step with the one before and raises the colliders' events, which is how
 /// no game code ever runs inside Box2D.
 class Touches {
 public:
-    void Update(b2World& world, Roster<Collider>& colliders);
+    void Update(Simulation& simulation);
     void EndAllOf(Collider& leaving);
 
 private:
@@ -35,7 +37,7 @@ private:
         const Outline* outline = nullptr;
     };
 
-    void FindOverlaps(Roster<Collider>& colliders);
+    void FindOverlaps(Simulation& simulation);
     void Note(const Touch& touch);
     static void Announce(const Touch& touch, bool began);
 
