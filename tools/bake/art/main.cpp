@@ -9,8 +9,9 @@
 
 namespace {
 
-/// Writes the picture again with no filter on its rows. It takes about a third more bytes, and decodes about three
-/// times as fast, which the title, with the largest pictures of the camp, waits for. The pixels stay as they were.
+/// Writes the picture again with no filter on its rows. It takes about a third more bytes, and the largest decode in
+/// about two thirds of the time, which the title, with the largest pictures of the camp, waits for. The pixels stay as
+/// they were.
 void Unfilter(const std::string& file) {
     int width = 0, height = 0, channels = 0;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
