@@ -6,6 +6,20 @@
 namespace thornveil {
 namespace {
 
+/// Where a moment falls among a set's keys: between `next - 1` and `next`, or on the first key when `next` is 0
+/// and on the last when it is past them.
+struct KeyPlace {
+    size_t next = 0;
+    float weight = 0;
+};
+
+KeyPlace PlaceAmong(const std::vector<float>& times, float seconds) {
+    if (seconds <= times.front()) return {};
+    if (seconds >= times.back()) return {times.size()};
+    const auto next = static_cast<size_t>(std::upper_bound(times.begin(), times.end(), seconds) - times.begin());
+    return {next, (seconds - times[next - 1]) / (times[next] - times[next - 1])};
+}
+
 Vec3 Between(const Vec3& from, const Vec3& to, float weight) {
     return glm::mix(from, to, weight);
 }
@@ -15,22 +29,22 @@ Quat Between(const Quat& from, const Quat& to, float weight) {
 }
 
 template <typename Value>
-Value ValueAt(const Track<Value>& track, float seconds) {
-    const auto& times = track.times;
-    if (seconds <= times.front()) return track.values.front();
-    if (seconds >= times.back()) return track.values.back();
-    const auto next = static_cast<size_t>(std::upper_bound(times.begin(), times.end(), seconds) - times.begin());
-    const float weight = (seconds - times[next - 1]) / (times[next] - times[next - 1]);
-    return Between(track.values[next - 1], track.values[next], weight);
+Value ValueAt(const Track<Value>& track, KeyPlace place) {
+    if (place.next == 0) return track.values.front();
+    if (place.next == track.values.size()) return track.values.back();
+    return Between(track.values[place.next - 1], track.values[place.next], place.weight);
 }
 
 }  // namespace
 
 void Clip::Sample(float seconds, Pose& pose) const {
     if (loop && length > 0) seconds -= length * std::floor(seconds / length);
-    for (const auto& track : positions) pose[track.bone].position = ValueAt(track, seconds);
-    for (const auto& track : rotations) pose[track.bone].rotation = ValueAt(track, seconds);
-    for (const auto& track : scales) pose[track.bone].scale = ValueAt(track, seconds);
+    for (const TrackSet& set : tracks) {
+        const KeyPlace place = PlaceAmong(set.times, seconds);
+        for (const auto& track : set.positions) pose[track.bone].position = ValueAt(track, place);
+        for (const auto& track : set.rotations) pose[track.bone].rotation = ValueAt(track, place);
+        for (const auto& track : set.scales) pose[track.bone].scale = ValueAt(track, place);
+    }
 }
 
 }  // namespace thornveil

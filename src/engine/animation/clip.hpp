@@ -12,12 +12,19 @@ struct ClipEvent {
     int id = 0;
 };
 
-/// The keys of one property of one bone, in time order.
+/// The keys of one property of one bone: a value for each of its set's times.
 template <typename Value>
 struct Track {
     size_t bone = 0;
-    std::vector<float> times;
     std::vector<Value> values;
+};
+
+/// Tracks that are keyed at the same times, so that a sample finds its place among the keys once for all of them.
+struct TrackSet {
+    std::vector<float> times;  ///< Seconds, in order.
+    std::vector<Track<Vec3>> positions;
+    std::vector<Track<Quat>> rotations;
+    std::vector<Track<Vec3>> scales;
 };
 
 /// One motion of one model.
@@ -26,9 +33,7 @@ struct Clip {
     float length = 0;  ///< Seconds.
     bool loop = false;
     std::vector<ClipEvent> events;  ///< In time order.
-    std::vector<Track<Vec3>> positions;
-    std::vector<Track<Quat>> rotations;
-    std::vector<Track<Vec3>> scales;
+    std::vector<TrackSet> tracks;
 
     /// Writes the bones that the clip moves and leaves the rest. Past its end a clip wraps if it loops, else holds.
     void Sample(float seconds, Pose& pose) const;

@@ -186,30 +186,39 @@ private:
         clip.loop = extras.Has("loop") && extras.Get("loop").IsBool() && extras.Get("loop").Get<bool>();
         if (extras.Has("events")) clip.events = ToEvents(extras.Get("events"));
 
+        std::map<int, size_t> setOfTimes;  // By the accessor of the times.
         for (const auto& channel : animation.channels) {
             const auto& sampler = animation.samplers.at(channel.sampler);
             const size_t bone = BoneOf(channel.target_node);
-            if (channel.target_path == "translation") AddTrack(clip, clip.positions, bone, sampler, ToPosition);
-            if (channel.target_path == "rotation") AddTrack(clip, clip.rotations, bone, sampler, ToRotation);
-            if (channel.target_path == "scale") AddTrack(clip, clip.scales, bone, sampler, ToScale);
+            const auto [found, isNew] = setOfTimes.try_emplace(sampler.input, clip.tracks.size());
+            if (isNew) AddTrackSet(clip, sampler.input);
+            TrackSet& set = clip.tracks[found->second];
+            if (channel.target_path == "translation") AddTrack(clip, set, set.positions, bone, sampler, ToPosition);
+            if (channel.target_path == "rotation") AddTrack(clip, set, set.rotations, bone, sampler, ToRotation);
+            if (channel.target_path == "scale") AddTrack(clip, set, set.scales, bone, sampler, ToScale);
         }
         if (!clip.events.empty()) clip.length = std::max(clip.length, clip.events.back().time);
     }
 
-    template <typename Value>
-    void AddTrack(Clip& clip, std::vector<Track<Value>>& tracks, size_t bone, const tinygltf::AnimationSampler& sampler,
-                  Value (*convert)(const Vec4&)) const {
-        Track<Value>& track = tracks.emplace_back(Track<Value>{.bone = bone});
+    void AddTrackSet(Clip& clip, int timesAccessor) const {
         // Sized at once: the keys of every fighter's clips stay for the whole run.
-        const std::vector<Vec4> times = ReadAccessor(file_, sampler.input),
-                                values = ReadAccessor(file_, sampler.output);
-        track.times.reserve(times.size());
+        const std::vector<Vec4> times = ReadAccessor(file_, timesAccessor);
+        std::vector<float>& seconds = clip.tracks.emplace_back().times;
+        seconds.reserve(times.size());
+        for (const Vec4& time : times) seconds.push_back(time.x);
+        Require(!seconds.empty() && std::ranges::is_sorted(seconds),
+                "clip '" + clip.name + "' needs keys in time order");
+        clip.length = std::max(clip.length, seconds.back());
+    }
+
+    template <typename Value>
+    void AddTrack(const Clip& clip, const TrackSet& set, std::vector<Track<Value>>& tracks, size_t bone,
+                  const tinygltf::AnimationSampler& sampler, Value (*convert)(const Vec4&)) const {
+        Track<Value>& track = tracks.emplace_back(Track<Value>{.bone = bone});
+        const std::vector<Vec4> values = ReadAccessor(file_, sampler.output);
         track.values.reserve(values.size());
-        for (const Vec4& time : times) track.times.push_back(time.x);
         for (const Vec4& value : values) track.values.push_back(convert(value));
-        Require(track.times.size() == track.values.size() && std::ranges::is_sorted(track.times),
-                "clip '" + clip.name + "' needs one value for each key, in time order");
-        clip.length = std::max(clip.length, track.times.back());
+        Require(set.times.size() == track.values.size(), "clip '" + clip.name + "' needs one value for each key");
     }
 
     const tinygltf::Model& file_;

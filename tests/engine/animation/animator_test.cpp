@@ -20,7 +20,7 @@ constexpr float kStep = 0.005f;
 
 /// A clip that carries the hips along z from `from` to `to`.
 Clip Slide(std::string name, float length, bool loop, float from, float to, std::vector<ClipEvent> events = {}) {
-    return {std::move(name), length, loop, std::move(events), {{0, {0, length}, {{0, 1, from}, {0, 1, to}}}}};
+    return {std::move(name), length, loop, std::move(events), {{{0, length}, {{0, {{0, 1, from}, {0, 1, to}}}}}}};
 }
 
 /// Hips with one bent leg and a scarf of three links that points backward.
@@ -331,6 +331,23 @@ TEST_F(AnimatorTest, TheFootPassBendsTheLegWhicheverWayTheModelFaces) {
         EXPECT_LT(glm::distance(foot.Position(), Vec3(0, 0.3f, 0)), 1e-3f);
         EXPECT_GT(foot.Parent()->Position().x * facing, 0.25f);
     }
+}
+
+TEST_F(AnimatorTest, APlacedFootStaysOnTheClipsThatAreSampledAnewAtEachChange) {
+    Animator& animator = Make();
+    animator.Play("Move");
+    const Object& foot = *animator.Bone("LeftFoot");
+    const Subscription pass = animator.footPass.Subscribe(
+        [&] { animator.PlaceFoot(Animator::Side::Left, foot.Position() + Vec3(0, 0.2f, 0), 1); });
+    engine.Frame(0.02f);
+    EXPECT_LT(glm::distance(foot.Position(), Vec3(0, 0.3f, 0)), 1e-3f);
+    EXPECT_FLOAT_EQ(HipsZ(animator), 0);
+
+    animator.SetFloat("Move", 2);
+    EXPECT_FLOAT_EQ(HipsZ(animator), 4);
+    EXPECT_LT(glm::distance(foot.Position(), Vec3(0, 0.3f, 4)), 1e-3f);  // The same lift, from the new place.
+    animator.Play("Cut", Entry::Normalised(0.5f));
+    EXPECT_FLOAT_EQ(HipsZ(animator), 15);
 }
 
 TEST_F(AnimatorTest, ClothTrailsKeepsItsLengthAndIsNotFlungByTurnsOrTeleports) {
