@@ -63,13 +63,15 @@ void Console::HandleLog(const std::string& message, const std::string& stackTrac
 
     std::string& view = text->text;
     if (isError) view += stackTrace + ": ";
-    if (ToUtf16(view).size() > kLongestView) view = Without(view, view.substr(0, view.find('\n')) + '\n');
+    if (Utf16Length(view) > kLongestView) view = Without(view, view.substr(0, view.find('\n')) + '\n');
     view += fmt::format(" <color={}>{}</color>\n", ColorOf(type), message);
     FitToText();
 }
 
 void Console::FitToText() {
-    rect->sizeDelta = {0, text->PreferredHeight()};
+    // Laying out the whole view takes a while, so a hidden one waits until it is shown.
+    fitted_ = !log || log->IsActive();
+    if (fitted_) rect->sizeDelta = {0, text->PreferredHeight()};
 }
 
 void Console::Execute_instruction(const InputField& field) {
@@ -110,6 +112,7 @@ void Console::RunLocked(const std::string& line) {
 
 void Console::SetLog(bool a) {
     if (log) log->SetActive(a);
+    if (a && !fitted_ && text && rect) FitToText();
 }
 
 }  // namespace thornveil

@@ -35,6 +35,8 @@ private:
     void RunUnlocked(const std::string& line);
     static void RunLocked(const std::string& line);
     void FitToText();
+
+    bool fitted_ = true;  ///< Whether `rect` is as high as `text`.
 };
 
 }  // namespace thornveil

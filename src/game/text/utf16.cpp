@@ -17,6 +17,16 @@ bool IsHighSurrogate(char32_t unit) {
     return unit >= kHighSurrogates && unit < kLowSurrogates;
 }
 
+/// Whether a character stands for itself in UTF-16: not a surrogate, and within its range.
+bool IsWhole(char32_t character) {
+    return character <= kLastCharacter && !IsHighSurrogate(character) && !IsLowSurrogate(character);
+}
+
+/// Whether a character takes two units in UTF-16.
+bool IsPaired(char32_t character) {
+    return IsWhole(character) && character >= kFirstPaired;
+}
+
 void Append(std::string& text, char32_t character) {
     constexpr char32_t kLeads[] = {0, 0xc0, 0xe0, 0xf0};
     int following = character < 0x80 ? 0 : character < 0x800 ? 1 : character < kFirstPaired ? 2 : 3;
@@ -34,15 +44,19 @@ std::u16string ToUtf16(std::string_view text) {
     std::u16string units;
     while (!text.empty()) {
         const char32_t character = TakeCharacter(text);
-        if (character > kLastCharacter || IsHighSurrogate(character) || IsLowSurrogate(character)) {
-            units += kReplacement;
-        } else if (character < kFirstPaired) {
-            units += static_cast<char16_t>(character);
+        if (!IsPaired(character)) {
+            units += IsWhole(character) ? static_cast<char16_t>(character) : kReplacement;
         } else {
             units += static_cast<char16_t>(kHighSurrogates + (character - kFirstPaired) / kSurrogatesOfAKind);
             units += static_cast<char16_t>(kLowSurrogates + (character - kFirstPaired) % kSurrogatesOfAKind);
         }
     }
+    return units;
+}
+
+std::size_t Utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    while (!text.empty()) units += IsPaired(TakeCharacter(text)) ? 2 : 1;
     return units;
 }
 

@@ -174,6 +174,18 @@ TEST_F(TextScreenTest, TheConsoleRunsNothingUntilItIsUnlocked) {
     EXPECT_THAT(console.text->text, HasSubstr("Main.AddATK(Int32.6) >> </color>"));
 }
 
+TEST_F(TextScreenTest, TheConsoleIsAsHighAsItsTextWhenShownWhateverCameWhileItWasHidden) {
+    Console& console = OpenConsole();
+    const float shown = console.rect->sizeDelta.y;
+    console.SetLog(false);
+    for (int i = 0; i < 5; ++i) Log::Info("unseen {}", i);
+    console.SetLog(true);
+    EXPECT_GT(console.rect->sizeDelta.y, shown);
+    EXPECT_FLOAT_EQ(console.rect->sizeDelta.y, console.text->PreferredHeight());
+    Log::Info("seen");
+    EXPECT_FLOAT_EQ(console.rect->sizeDelta.y, console.text->PreferredHeight());
+}
+
 TEST_F(TextScreenTest, TheConsoleDropsOldLinesFallsSilentAndStopsListening) {
     Console& console = OpenConsole();
     const std::string rest(3000, 'x');
