@@ -37,7 +37,7 @@ void Animator::CrossFade(std::string_view state, float seconds, Entry entry) {
     const auto index = Known(machine_.Definition().FindState(state), "state", state);
     if (!index) return;
     machine_.Enter(*index, seconds, entry);
-    MachineMoved();
+    Owner().InvalidatePose();
 }
 
 void Animator::CrossFadeByFraction(std::string_view state, float fraction, Entry entry) {
@@ -48,15 +48,15 @@ void Animator::CrossFadeByFraction(std::string_view state, float fraction, Entry
 void Animator::Advance(float seconds) {
     if (seconds * speed <= 0) return;
     machine_.Advance(seconds * speed, [this](int id) {
-        MachineMoved();
+        Owner().InvalidatePose();
         Guarded([&] { clipEvent.Raise(id); });
     });
-    MachineMoved();
+    Owner().InvalidatePose();
 }
 
 void Animator::SetFloat(std::string_view parameter, float value) {
     const auto index = Known(machine_.Definition().FindParameter(parameter), "parameter", parameter);
-    if (index && std::exchange(machine_.parameters[*index], value) != value) MachineMoved();
+    if (index && std::exchange(machine_.parameters[*index], value) != value) Owner().InvalidatePose();
 }
 
 float Animator::GetFloat(std::string_view parameter) const {
@@ -70,7 +70,7 @@ void Animator::SetOverride(std::string_view slot, std::string_view clip) {
     const Clip* found = FindClip(clip);
     if (!found) return Log::Error("The model of \"{}\" has no clip \"{}\"", ControllerName(), clip);
     machine_.FillSlot(*index, found);
-    MachineMoved();
+    Owner().InvalidatePose();
 }
 
 void Animator::LateUpdate() {
@@ -87,14 +87,8 @@ void Animator::TurnFoot(Side side, Quat turn, float weight) {
     footGoals_[static_cast<size_t>(side)].turn = BlendRotations(kNoRotation, turn, weight);
 }
 
-void Animator::MachineMoved() {
-    sampled_ = false;
-    Owner().InvalidatePose();
-}
-
 void Animator::ApplyPose() {
-    // A foot goal alone changes nothing that the clips give.
-    if (!std::exchange(sampled_, true)) machine_.Sample(pose_);
+    machine_.Sample(pose_);
     rig_->Apply(pose_);
     for (const Side side : {Side::Left, Side::Right}) {
         const FootGoal& goal = footGoals_[static_cast<size_t>(side)];

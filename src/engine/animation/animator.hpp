@@ -79,8 +79,6 @@ public:
     void LateUpdate() override;
 
 private:
-    /// The clocks, the state, a parameter or a slot has changed, and with them the pose.
-    void MachineMoved();
     void ApplyPose() override;
     std::optional<size_t> Known(std::optional<size_t> index, std::string_view kind, std::string_view name) const;
     Object& FootBone(Side side) const;
@@ -89,7 +87,6 @@ private:
     Ref<Object> posed_;  ///< The rig's object, which calls back here for its pose.
     StateMachine machine_;
     Pose pose_;
-    bool sampled_ = false;  ///< Whether `pose_` is the machine's as it stands.
     std::array<FootGoal, 2> footGoals_;
 };
 

@@ -333,7 +333,7 @@ TEST_F(AnimatorTest, TheFootPassBendsTheLegWhicheverWayTheModelFaces) {
     }
 }
 
-TEST_F(AnimatorTest, APlacedFootStaysOnTheClipsThatAreSampledAnewAtEachChange) {
+TEST_F(AnimatorTest, APlacedFootKeepsItsShiftWhenTheClipsChangeUnderIt) {
     Animator& animator = Make();
     animator.Play("Move");
     const Object& foot = *animator.Bone("LeftFoot");
