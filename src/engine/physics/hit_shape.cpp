@@ -1,5 +1,7 @@
 #include "engine/physics/hit_shape.hpp"
 
+#include <limits>
+
 #include "engine/scene/engine.hpp"
 
 namespace thornveil {
@@ -15,14 +17,20 @@ Vec3 Capsule::Spine(Vec3 point) const {
     return lengthSquared == 0 ? from : Lerp(from, to, glm::dot(point - from, line) / lengthSquared);
 }
 
-const std::vector<Capsule>& HitShape::InWorld() const {
+const PlacedCapsules& HitShape::InWorld() const {
     const bool same =
         placedShape_.from == shape.from && placedShape_.to == shape.to && placedShape_.radius == shape.radius;
     if (placedAt_ == Object::Moves() && same) return placed_;
 
     // Reading a bone may pose the rest, which moves them: a result read across that is placed again next time.
     const std::uint64_t before = Object::Moves();
-    Place(placed_);
+    Place(placed_.capsules);
+    placed_.low = Vec3(std::numeric_limits<float>::infinity());
+    placed_.high = -placed_.low;
+    for (const Capsule& capsule : placed_.capsules) {
+        placed_.low = glm::min(placed_.low, capsule.Low());
+        placed_.high = glm::max(placed_.high, capsule.High());
+    }
     placedAt_ = Object::Moves() == before ? std::optional(before) : std::nullopt;
     placedShape_ = shape;
     return placed_;

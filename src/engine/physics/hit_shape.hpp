@@ -23,6 +23,16 @@ struct Capsule {
 
     /// The point of its line that is nearest to `point`.
     Vec3 Spine(Vec3 point) const;
+    /// The corners of the box, along the axes, that holds it.
+    Vec3 Low() const { return glm::min(from, to) - radius; }
+    Vec3 High() const { return glm::max(from, to) + radius; }
+};
+
+/// A shape's capsules in the world, and the box that holds them all: with none, one that holds nothing.
+struct PlacedCapsules {
+    std::vector<Capsule> capsules;
+    Vec3 low{0};
+    Vec3 high{0};
 };
 
 /// A 3D collider: what the casts of `Physics3D` can strike, on its object's layer. It pushes nothing, and costs
@@ -47,7 +57,7 @@ public:
 
     /// Its capsules, the parts whose objects are gone left out. Worked out again only once something has moved, and
     /// good until the next call.
-    const std::vector<Capsule>& InWorld() const;
+    const PlacedCapsules& InWorld() const;
     /// The ones that are switched on, oldest first.
     static Roster<HitShape>& All();
 
@@ -58,7 +68,7 @@ private:
     void Place(std::vector<Capsule>& capsules) const;
 
     std::vector<Span> parts_;
-    mutable std::vector<Capsule> placed_;
+    mutable PlacedCapsules placed_;
     mutable std::optional<std::uint64_t> placedAt_;  ///< `Object::Moves()` then.
     mutable Capsule placedShape_;
 };

@@ -51,9 +51,9 @@ public:
         : low_(glm::min(from, to) - (radius + kSlack)), high_(glm::max(from, to) + (radius + kSlack)) {}
 
     /// False only for a capsule that lies wholly outside: one that the sphere can neither start in nor enter.
-    bool Meets(const Capsule& capsule) const {
-        const Vec3 low = glm::min(capsule.from, capsule.to) - capsule.radius;
-        const Vec3 high = glm::max(capsule.from, capsule.to) + capsule.radius;
+    bool Meets(const Capsule& capsule) const { return Meets(capsule.Low(), capsule.High()); }
+    /// False only for a box that lies wholly outside, and so for everything in it.
+    bool Meets(Vec3 low, Vec3 high) const {
         return glm::all(glm::lessThanEqual(low, high_)) && glm::all(glm::lessThanEqual(low_, high));
     }
 
@@ -84,7 +84,9 @@ std::vector<RaycastHit> Cast(const Ray& ray, float radius, float length, LayerMa
     const bool bounded = length >= 0 && std::isfinite(length);
     const SweptBox swept(ray.origin, ray.origin + along * (bounded ? length : 0), radius);
     const auto near = [&](const Capsule& capsule) { return !bounded || swept.Meets(capsule); };
-    ForEachShape(layers, [&](HitShape& shape, const std::vector<Capsule>& capsules) {
+    ForEachShape(layers, [&](HitShape& shape, const PlacedCapsules& placed) {
+        if (bounded && !swept.Meets(placed.low, placed.high)) return;
+        const std::vector<Capsule>& capsules = placed.capsules;
         const auto startsIn = [&](const Capsule& capsule) {
             return near(capsule) && Touches(ray.origin, radius, capsule);
         };
@@ -133,8 +135,8 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float length, LayerMask layers
 
 std::vector<Ref<HitShape>> OverlapSphere(Vec3 centre, float radius, LayerMask layers) {
     std::vector<Ref<HitShape>> found;
-    ForEachShape(layers, [&](HitShape& shape, const std::vector<Capsule>& capsules) {
-        if (Touches(centre, radius, capsules)) found.emplace_back(shape);
+    ForEachShape(layers, [&](HitShape& shape, const PlacedCapsules& placed) {
+        if (Touches(centre, radius, placed.capsules)) found.emplace_back(shape);
     });
     return found;
 }
