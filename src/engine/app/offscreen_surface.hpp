@@ -24,6 +24,7 @@ public:
 
     /// Those of the last frame.
     int DrawCalls() const { return drawer_.DrawCalls(); }
+    std::size_t TextureBytes() const { return drawer_.TextureBytes(); }
     /// See `Drawer::TimePasses`.
     void TimePasses(bool on) { drawer_.TimePasses(on); }
     const std::vector<Drawer::PassTime>& PassTimes() const { return drawer_.PassTimes(); }

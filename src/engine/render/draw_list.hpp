@@ -27,6 +27,12 @@ public:
     void AddOverlay(const Paint& paint, std::span<const Vertex> quads) { overlay.Add(paint, quads); }
     /// A mesh of the figure that `root` stands for. Says whether it is on the screen.
     bool AddMesh(const Object& root, int order, FigurePart part);
+    /// Empty room to build quads in before adding them, which one renderer after another uses, so that none keeps room
+    /// of its own from frame to frame.
+    std::vector<Vertex>& Scratch() {
+        scratch_.clear();
+        return scratch_;
+    }
 
     // For the drawer.
 
@@ -35,6 +41,9 @@ public:
     QuadLayer sharpInterface;
     QuadLayer overlay;
     std::vector<Figure> figures;
+
+private:
+    std::vector<Vertex> scratch_;
 };
 
 }  // namespace thornveil

@@ -62,6 +62,10 @@ void Drawer::Draw(const Texture* target) {
     Graphics::Current().renderers.ForEach([](Renderer& renderer) { renderer.ReportVisibility(); });
 }
 
+std::size_t Drawer::TextureBytes() const {
+    return passes_->device.TextureBytes();
+}
+
 void Drawer::Finish() {
     glFinish();
 }

@@ -22,6 +22,8 @@ public:
     void Draw(const Texture* target);
     /// Those of the last frame.
     int DrawCalls() const { return drawCalls_; }
+    /// What the driver keeps for the pictures and targets.
+    std::size_t TextureBytes() const;
 
     /// How long one pass of a frame took, from its first call to the driver's last pixel.
     struct PassTime {

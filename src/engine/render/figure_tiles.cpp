@@ -54,13 +54,18 @@ Vec2 PixelGrid(Vec2 screenSize, float pixelSize) {
     return glm::ceil(screenSize / std::max(std::round(pixelSize * screenSize.y / kReferenceHeight), 1.0f));
 }
 
-std::vector<FigureTile> PackFigures(std::span<const Figure> figures, const View& view, Vec2 atlasSize) {
+std::vector<FigureTile> PackFigures(std::span<const Figure> figures, const View& view,
+                                    std::span<const Vec2> atlasSizes) {
     std::vector<FigureTile> tiles;
     for (const Figure& figure : figures) tiles.push_back(Measure(figure, view));
+    if (atlasSizes.empty()) return {};
 
+    for (const Vec2 size : atlasSizes.first(atlasSizes.size() - 1)) {
+        if (auto shelved = Shelve(tiles, 1, size)) return std::move(*shelved);
+    }
     float detail = 1;
     while (detail >= kLeastDetail) {
-        if (auto shelved = Shelve(tiles, detail, atlasSize)) return std::move(*shelved);
+        if (auto shelved = Shelve(tiles, detail, atlasSizes.back())) return std::move(*shelved);
         detail *= kShrinkStep;
     }
     return {};

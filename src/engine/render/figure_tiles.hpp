@@ -19,8 +19,10 @@ struct FigureTile {
 Vec2 PixelGrid(Vec2 screenSize, float pixelSize);
 
 /// A tile for each figure, with 2 x 2 texels to a pixel, or to a cell when its material has a "_PixelSize". A
-/// "_Detail" below 1 asks for fewer, and a crowd too large for the atlas gets fewer.
-std::vector<FigureTile> PackFigures(std::span<const Figure> figures, const View& view, Vec2 atlasSize);
+/// "_Detail" below 1 asks for fewer. The tiles lie within the first of `atlasSizes` that holds them all so, and a crowd
+/// too large for the last of them gets fewer.
+std::vector<FigureTile> PackFigures(std::span<const Figure> figures, const View& view,
+                                    std::span<const Vec2> atlasSizes);
 
 }  // namespace thornveil
 

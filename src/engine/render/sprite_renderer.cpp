@@ -11,17 +11,17 @@ bool SpriteRenderer::Submit(DrawList& list) {
     const auto local = [&](float x, float y) { return Vec2(x - pivot.x, pivot.y - y) / sprite.pixelsPerUnit; };
     const Vec2 textureSize = sprite.texture->Size();
 
-    quads_.clear();
+    std::vector<Vertex>& quads = list.Scratch();
     for (const Rect& visible : sprite.texture->VisibleAreas()) {
         const Rect part = visible.Intersection(sprite.rect);
         if (part.IsEmpty()) continue;
         const Rect area{local(part.min.x, part.max.y), local(part.max.x, part.min.y)};
         for (Vertex corner : UprightQuad(area, {part.min / textureSize, part.max / textureSize}, color)) {
             corner.position = Owner().ToWorld(corner.position);
-            quads_.push_back(corner);
+            quads.push_back(corner);
         }
     }
-    return list.AddWorld({SharedMaterial(), sprite.texture}, quads_, sortingOrder, Owner().Position().z);
+    return list.AddWorld({SharedMaterial(), sprite.texture}, quads, sortingOrder, Owner().Position().z);
 }
 
 }  // namespace thornveil

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/render/paint.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite.hpp"
@@ -18,9 +16,6 @@ public:
 
 protected:
     bool Submit(DrawList& list) override;
-
-private:
-    std::vector<Vertex> quads_;
 };
 
 }  // namespace thornveil

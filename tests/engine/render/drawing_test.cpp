@@ -76,6 +76,15 @@ protected:
         return square;
     }
 
+    /// A gem in ink.
+    Object& AddGem(float x, float radius) {
+        auto& gem = NewObject("gem").Add<MeshRenderer>(std::make_shared<Mesh>(Gem()));
+        gem.OwnMaterial().SetFloat("_InkWidth", 0.15f);
+        gem.Owner().SetPosition({x, 0, 0});
+        gem.Owner().SetLocalScale(Vec3(radius));
+        return gem.Owner();
+    }
+
     static std::shared_ptr<Texture> SolidTexture() {
         auto texture = Texture::Blank(1, 1, TextureFormat::Coverage);
         texture->Write(0, 0, 1, 1, std::array<std::uint8_t, 1>{255});
@@ -113,12 +122,12 @@ TEST_F(Drawing, AStillBackdropIsCopiedUntilTheCameraOrAnythingInItChanges) {
     sky.sprite.pixelsPerUnit = sky.sprite.PixelSize().y / 12;  // Over the whole screen.
     AddSquare({0, 0, -1}, kRed).sortingOrder = 1;
 
-    // Each change is seen at once, and is the same when the next frames copy it.
+    // Each change is seen at once, and is the same when the frames after half a second copy it.
     const auto expectSteady = [this](const Picture& before) {
         const Picture first = surface.Capture();
         const int drawn = surface.DrawCalls();
         EXPECT_NE(first.bytes, before.bytes);
-        for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(surface.Capture().bytes, first.bytes);
+        for (int frame = 0; frame < 31; ++frame) EXPECT_EQ(surface.Capture().bytes, first.bytes);
         EXPECT_LT(surface.DrawCalls(), drawn);
         return first;
     };
@@ -131,6 +140,27 @@ TEST_F(Drawing, AStillBackdropIsCopiedUntilTheCameraOrAnythingInItChanges) {
     shown = expectSteady(shown);
     Graphics::Current().qualityLevel = Graphics::kPixelQuality;
     expectSteady(shown);
+}
+
+TEST_F(Drawing, TheBackdropsCopyIsLetGoWhileTheCameraKeepsMovingAndMadeAgainOnlyWhenItStaysStill) {
+    auto& sky = NewObject("sky").Add<SpriteRenderer>(Sprite::FromFile("art/camp/sky"));
+    sky.sprite.pixelsPerUnit = sky.sprite.PixelSize().y / 12;
+    const auto drawStill = [this] {
+        for (int frame = 0; frame < 31; ++frame) surface.Draw();
+        return surface.TextureBytes();
+    };
+    const std::size_t copying = drawStill();
+
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        camera.Owner().SetPosition({0.001f * static_cast<float>(frame), 0, -47});
+        RunFrames(1);
+        surface.Draw();
+    }
+    const std::size_t screen = 640 * 360 * Picture::kChannels;
+    EXPECT_EQ(surface.TextureBytes() + screen, copying);
+    for (int frame = 0; frame < 3; ++frame) surface.Draw();  // As long as a hit-stop.
+    EXPECT_EQ(surface.TextureBytes() + screen, copying);
+    EXPECT_EQ(drawStill(), copying);
 }
 
 TEST_F(Drawing, AnOpaquePictureCoversWhatIsBehindItAndAnythingClearerStillBlends) {
@@ -351,14 +381,7 @@ TEST_F(Drawing, AnAfterimageIsOneFlatShapeWhereItsMeshesOverlap) {
 }
 
 TEST_F(Drawing, AFigureLooksTheSameToTheBitAloneAndInACrowdThatNeedsMoreOfTheAtlas) {
-    const auto addGem = [](float x, float radius) {
-        auto& gem = NewObject("gem").Add<MeshRenderer>(std::make_shared<Mesh>(Gem()));
-        gem.OwnMaterial().SetFloat("_InkWidth", 0.15f);
-        gem.Owner().SetPosition({x, 0, 0});
-        gem.Owner().SetLocalScale(Vec3(radius));
-        return &gem.Owner();
-    };
-    addGem(-5, 1);
+    AddGem(-5, 1);
     const auto gemPixels = [this] {
         const Picture picture = surface.Capture();
         std::vector<Color> pixels;
@@ -370,7 +393,7 @@ TEST_F(Drawing, AFigureLooksTheSameToTheBitAloneAndInACrowdThatNeedsMoreOfTheAtl
     const std::vector<Color> alone = gemPixels();
 
     std::vector<Object*> crowd;
-    for (const float x : {-1.0f, 2.0f, 5.0f}) crowd.push_back(addGem(x, 1.4f));
+    for (const float x : {-1.0f, 2.0f, 5.0f}) crowd.push_back(&AddGem(x, 1.4f));
     EXPECT_EQ(gemPixels(), alone);
     const Picture crowded = surface.Capture();
     for (const auto& [x, radius] : {std::pair{-5.0f, 1.0f}, std::pair{5.0f, 1.4f}}) {
@@ -379,6 +402,18 @@ TEST_F(Drawing, AFigureLooksTheSameToTheBitAloneAndInACrowdThatNeedsMoreOfTheAtl
     }
     for (Object* other : crowd) other->SetActive(false);
     EXPECT_EQ(gemPixels(), alone);
+}
+
+TEST_F(Drawing, FiguresThatFitTheAtlasStackedAreNotGivenAWiderOne) {
+    Object& tall = AddGem(-3, 2);
+    surface.Draw();
+    const std::size_t held = surface.TextureBytes();
+
+    // Side by side the two would be wider than the atlas that the tall one needed.
+    tall.SetActive(false);
+    for (const float x : {-3.0f, 3.0f}) AddGem(x, 1.4f);
+    for (int frame = 0; frame < 2; ++frame) surface.Draw();
+    EXPECT_EQ(surface.TextureBytes(), held);
 }
 
 TEST_F(Drawing, ModelsUnderOneRootKeepTheirOwnTints) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/render/graphics.hpp"
+#include "engine/scene/engine.hpp"
 #include "engine/scene/resources.hpp"
 
 namespace thornveil {
@@ -10,6 +11,9 @@ namespace {
 
 /// Copying the screen costs less than blending one layer over it, but not much less.
 constexpr float kLeastScreensCovered = 1;
+/// Half a second at 60 Hz. A backdrop that stands still for less, as it does through a hit-stop in a fight, is drawn
+/// as usual: the copy would hardly pay for itself, and would hold a screenful of memory for a while.
+constexpr int kStillFramesBeforeCopy = 30;
 
 }  // namespace
 
@@ -27,6 +31,11 @@ std::size_t BackdropCache::Keepable(std::span<const QuadLayer::Batch> batches) {
 
 void BackdropCache::Draw(QuadPass& quads, const Texture* target, Color background, const QuadLayer& layer,
                          std::span<const QuadLayer::Batch> batches) {
+    // While the camera keeps moving, as it does through a fight, the picture is only in the way.
+    if (picture_ && Time().RealNow() - pastedAt_ > GlDevice::kIdleSeconds) {
+        picture_.reset();
+        pictureHoldsLast_ = false;
+    }
     if (batches.empty() || !WorthKeeping(layer, batches)) {
         pictureHoldsLast_ = false;
         quads.Begin(target, background);
@@ -36,8 +45,11 @@ void BackdropCache::Draw(QuadPass& quads, const Texture* target, Color backgroun
     Key key = KeyOf(target, background, layer, batches);
     const bool unchanged = key == last_;
     // Drawn as usual in the first frame that shows it, which is often the only one, as it is while the camera moves.
-    if (!unchanged) {
-        last_ = std::move(key);
+    if (!unchanged || ++stillFrames_ < kStillFramesBeforeCopy) {
+        if (!unchanged) {
+            last_ = std::move(key);
+            stillFrames_ = 0;
+        }
         pictureHoldsLast_ = false;
         quads.Begin(target, background);
         return quads.Draw(layer, batches);
@@ -51,6 +63,7 @@ void BackdropCache::Draw(QuadPass& quads, const Texture* target, Color backgroun
     }
     quads.Begin(target, background);
     quads.Paste(*picture_);
+    pastedAt_ = Time().RealNow();
 }
 
 BackdropCache::Key BackdropCache::KeyOf(const Texture* target, Color background, const QuadLayer& layer,

@@ -4,8 +4,9 @@
 
 namespace thornveil {
 
-/// The far backdrop as a picture. While the camera stands still and nothing in it changes, a frame copies the picture
-/// in place of blending its layers again.
+/// The far backdrop as a picture. Once the camera has stood still for a while and nothing in it has changed, a frame
+/// copies the picture in place of blending its layers again. A picture that no frame has pasted for
+/// `GlDevice::kIdleSeconds` is let go.
 class BackdropCache {
 public:
     explicit BackdropCache(GlDevice& device);
@@ -41,6 +42,8 @@ private:
     std::shared_ptr<const Material> plain_;
     Key last_;
     std::shared_ptr<const Texture> picture_;
+    double pastedAt_ = 0;  ///< The real time of the last frame that pasted the picture.
+    int stillFrames_ = 0;  ///< Those that have drawn `last_` since it changed.
     bool pictureHoldsLast_ = false;
 };
 

@@ -31,6 +31,34 @@ float Side(float room, float reach) {
     return room;
 }
 
+/// What the atlas may grow to for a frame, smallest first: each side the room's, or that halved as `Side` halves it,
+/// and no smaller than `kept`. Below the room the tiles keep clear of the edges by their bleed, so that the atlas that
+/// `Side` makes for them is the size that they were laid out in.
+std::vector<Vec2> AtlasSizes(Vec2 room, Vec2 kept) {
+    const auto sides = [](float room, float kept) {
+        std::vector<float> sides{room};
+        while (std::fmod(sides.back(), 2.0f) == 0 && sides.back() / 2 >= std::max(kept, 1.0f)) {
+            sides.push_back(sides.back() / 2);
+        }
+        return sides;
+    };
+    std::vector<Vec2> sizes;
+    for (const float x : sides(room.x, kept.x)) {
+        for (const float y : sides(room.y, kept.y)) {
+            const Vec2 size(x, y);
+            if (size != room) sizes.push_back(size - kBleedTexels);
+        }
+    }
+    // Of those that are as large, the one halved alike both ways, as the room's own shape is the likeliest to hold
+    // what comes next.
+    std::ranges::sort(sizes, {}, [room](Vec2 size) {
+        const Vec2 atlas = size + kBleedTexels, halvings = glm::log2(room / atlas);
+        return std::pair(atlas.x * atlas.y, std::abs(halvings.x - halvings.y));
+    });
+    sizes.push_back(room);
+    return sizes;
+}
+
 void Confine(const Rect& texels) {
     const glm::ivec2 corner(texels.min), size(texels.Size());
     glViewport(corner.x, corner.y, size.x, size.y);
@@ -50,13 +78,16 @@ const std::shared_ptr<const Texture>& FigurePass::Atlas() {
     return atlas_;
 }
 
+Vec2 FigurePass::Kept(Vec2 room) const {
+    return atlas_ && room == room_ ? atlas_->Size() : Vec2(0);
+}
+
 void FigurePass::Reach(Vec2 texels) {
     const Vec2 room = Room();
     texels = glm::min(texels, room);
-    const bool fits = atlas_ && room == room_ && glm::all(glm::lessThanEqual(texels, atlas_->Size()));
-    if (fits) return;
+    const Vec2 kept = Kept(room);
+    if (atlas_ && room == room_ && glm::all(glm::lessThanEqual(texels, kept))) return;
 
-    const Vec2 kept = atlas_ && room == room_ ? atlas_->Size() : Vec2(0);
     const glm::ivec2 size(glm::max(Vec2(Side(room.x, texels.x), Side(room.y, texels.y)), kept));
     room_ = room;
     atlas_ = Texture::Blank(size.x, size.y);
@@ -71,7 +102,8 @@ void FigurePass::Plan(DrawList& list) {
         atlas_.reset();
         return;
     }
-    tiles_ = PackFigures(list.figures, list.WorldView(), Room());
+    const Vec2 room = Room();
+    tiles_ = PackFigures(list.figures, list.WorldView(), AtlasSizes(room, Kept(room)));
     for (const FigureTile& tile : tiles_) used_.Include(tile.texels.Grown(kBleedTexels).max);
     Reach(used_.max);
     // Of figures at one depth the oldest ends up in front: a fighter before his afterimages.

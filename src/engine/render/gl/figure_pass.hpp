@@ -27,6 +27,8 @@ public:
 private:
     /// Makes the atlas reach at least these texels from its corner. It grows while the screen keeps its size.
     void Reach(Vec2 texels);
+    /// The size of the atlas while the room stays `room`, or nothing.
+    Vec2 Kept(Vec2 room) const;
     void Begin(const Rect& usedTexels);
     void DrawFigure(const Figure& figure, const FigureTile& tile, const View& view);
     void Place(const Figure& figure, const FigureTile& tile, DrawList& list);

@@ -13,9 +13,6 @@ namespace {
 
 /// Threads that decode the pictures a frame first shows.
 constexpr std::size_t kDecoders = 6;
-/// A picture from a file that no frame has shown for this long gives its memory back, and is decoded again if it
-/// comes back: the title's logo is not kept through a fight.
-constexpr double kIdleSeconds = 5;
 
 void SetValue(const GlProgram::Uniform& uniform, Vec4 value) {
     switch (uniform.type) {
@@ -66,6 +63,12 @@ void GlDevice::BeginFrame() {
     frameValues_.SetColor("uLightColor", light ? light->color * light->intensity : kWhite);
     frameValues_.SetFloat("uTime", static_cast<float>(Time().Now()));
     frameValues_.SetFloat("uRealTime", static_cast<float>(Time().RealNow()));
+}
+
+std::size_t GlDevice::TextureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [texture, copy] : textures_) bytes += copy.copy.Bytes();
+    return bytes;
 }
 
 void GlDevice::GiveBackMemory(bool trimHeap) {

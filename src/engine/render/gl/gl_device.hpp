@@ -17,11 +17,17 @@ namespace thornveil {
 /// The driver's copies of shaders and textures, and the one way to draw with them.
 class GlDevice {
 public:
+    /// A picture from a file that no frame has shown for this long gives its memory back, and is decoded again if it
+    /// comes back: the title's logo is not kept through a fight.
+    static constexpr double kIdleSeconds = 5;
+
     GlDevice();
 
     /// Reads the light and the clock for the frame, and frees what is no longer used.
     void BeginFrame();
     int DrawCalls() const { return drawCalls_; }
+    /// What the driver keeps for the pictures and targets.
+    std::size_t TextureBytes() const;
 
     /// Decodes the files of those that are not there yet, side by side and off this thread, until `FinishDecoding`
     /// uploads them; the driver may be kept busy meanwhile.

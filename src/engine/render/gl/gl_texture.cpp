@@ -11,12 +11,20 @@ bool WantsMipLevels(const Picture& picture) {
            std::max(picture.width, picture.height) <= kLargestSide;
 }
 
-void Allocate(GLuint name, GLenum format, int width, int height, int levels) {
+/// Says how many bytes it takes.
+std::size_t Allocate(GLuint name, GLenum format, int width, int height, int levels) {
     glBindTexture(GL_TEXTURE_2D, name);
     glTexStorage2D(GL_TEXTURE_2D, levels, format, width, height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+    const std::size_t texelBytes = format == GL_R8 ? 1 : Picture::kChannels;
+    std::size_t bytes = 0;
+    for (int level = 0; level < levels; ++level) {
+        bytes += static_cast<std::size_t>(std::max(width >> level, 1)) * std::max(height >> level, 1) * texelBytes;
+    }
+    return bytes;
 }
 
 /// Has one channel read as all four.
@@ -60,14 +68,14 @@ bool GlTexture::IsMask(const Picture& picture) {
 GlTexture::GlTexture(const Picture& picture, bool mask) {
     constexpr int kMipLevels = 4;
     const int levels = WantsMipLevels(picture) ? kMipLevels : 1;
-    Allocate(name_.Get(), mask ? GL_R8 : GL_RGBA8, picture.width, picture.height, levels);
+    bytes_ = Allocate(name_.Get(), mask ? GL_R8 : GL_RGBA8, picture.width, picture.height, levels);
     if (mask) SpreadRed();
     Upload(picture, 0, levels, mask);
 }
 
 GlTexture::GlTexture(const Texture& blank) {
     const bool coverage = blank.Format() == TextureFormat::Coverage;
-    Allocate(name_.Get(), coverage ? GL_R8 : GL_RGBA8, blank.Width(), blank.Height(), 1);
+    bytes_ = Allocate(name_.Get(), coverage ? GL_R8 : GL_RGBA8, blank.Width(), blank.Height(), 1);
     if (!coverage) return;
 
     SpreadRed();
@@ -90,6 +98,7 @@ GLuint GlTexture::Framebuffer() {
 void GlTexture::AddDepth(int width, int height) {
     glBindRenderbuffer(GL_RENDERBUFFER, depth_.emplace().Get());
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+    bytes_ += static_cast<std::size_t>(width) * height * sizeof(GLushort);
     glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_->Get());
 }

@@ -24,9 +24,12 @@ public:
     GLuint Framebuffer();
     /// Gives that framebuffer a depth buffer.
     void AddDepth(int width, int height);
+    /// What the driver keeps for it, with its mip levels and depth buffer.
+    std::size_t Bytes() const { return bytes_; }
 
 private:
     GlTextureName name_;
+    std::size_t bytes_ = 0;
     std::optional<GlFramebufferName> framebuffer_;
     std::optional<GlRenderbufferName> depth_;
 };
