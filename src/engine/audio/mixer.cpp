@@ -129,7 +129,7 @@ bool Mixer::Play(Playing& playing, float* into, std::size_t frames) {
                 if (!start.loop) return 0.0f;
                 frame %= pcm.Frames();
             }
-            return pcm.samples[frame * pcm.channels + std::min(channel, pcm.channels - 1)];
+            return pcm.At(frame * pcm.channels + std::min(channel, pcm.channels - 1));
         };
         for (std::size_t i = 0; i < frames; ++i) {
             if (playing.position >= length) {

@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::size_t kHeaderSize = 44;
 constexpr std::size_t kChannelsAt = 22, kRateAt = 24, kBitsAt = 34, kDataSizeAt = 40;
-constexpr float kFullScale = 32768;
 
 std::uint32_t NumberAt(std::string_view bytes, std::size_t offset, std::size_t size) {
     std::uint32_t number = 0;
@@ -37,11 +36,7 @@ std::shared_ptr<const Pcm> Pcm::Load(const std::string& file) {
     auto pcm = std::make_shared<Pcm>();
     pcm->channels = channels;
     pcm->samples.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        std::int16_t sample = 0;
-        std::memcpy(&sample, bytes.data() + kHeaderSize + 2 * i, 2);
-        pcm->samples[i] = static_cast<float>(sample) / kFullScale;
-    }
+    std::memcpy(pcm->samples.data(), bytes.data() + kHeaderSize, 2 * count);  // Little-endian, as the file.
     return pcm;
 }
 

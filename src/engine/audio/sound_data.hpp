@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,12 +13,17 @@ namespace thornveil {
 /// The rate of every sound and of the output, in frames a second.
 inline constexpr int kSampleRate = 44100;
 
-/// A short sound, whole in memory: one or two channels, interleaved, from -1 to 1.
+/// A short sound, whole in memory: one or two channels, interleaved, kept as the 16-bit samples of its file, which is
+/// half the memory of floats and reads as the same values.
 struct Pcm {
+    static constexpr float kFullScale = 32768;
+
     int channels = 1;
-    std::vector<float> samples;
+    std::vector<std::int16_t> samples;
 
     std::size_t Frames() const { return samples.size() / static_cast<std::size_t>(channels); }
+    /// From -1 to 1.
+    float At(std::size_t sample) const { return static_cast<float>(samples[sample]) / kFullScale; }
     /// Reads the plain 16-bit WAV that the bake writes. Throws an `AssetError`.
     static std::shared_ptr<const Pcm> Load(const std::string& file);
 };
