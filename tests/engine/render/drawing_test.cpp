@@ -142,25 +142,34 @@ TEST_F(Drawing, AStillBackdropIsCopiedUntilTheCameraOrAnythingInItChanges) {
     expectSteady(shown);
 }
 
-TEST_F(Drawing, TheBackdropsCopyIsLetGoWhileTheCameraKeepsMovingAndMadeAgainOnlyWhenItStaysStill) {
+TEST_F(Drawing, TheBackdropsCopyIsLetGoOnceTheCameraMovesAndMadeAgainOnlyWhenItStaysStill) {
     auto& sky = NewObject("sky").Add<SpriteRenderer>(Sprite::FromFile("art/camp/sky"));
     sky.sprite.pixelsPerUnit = sky.sprite.PixelSize().y / 12;
     const auto drawStill = [this] {
         for (int frame = 0; frame < 31; ++frame) surface.Draw();
         return surface.TextureBytes();
     };
+    const std::size_t screen = 640 * 360 * Picture::kChannels;
     const std::size_t copying = drawStill();
 
-    for (int frame = 0; frame < 6 * 60; ++frame) {
+    for (int frame = 0; frame < 60; ++frame) {
         camera.Owner().SetPosition({0.001f * static_cast<float>(frame), 0, -47});
         RunFrames(1);
         surface.Draw();
+        if (frame > 1) EXPECT_EQ(surface.TextureBytes() + screen, copying);  // Moved at the second.
     }
-    const std::size_t screen = 640 * 360 * Picture::kChannels;
-    EXPECT_EQ(surface.TextureBytes() + screen, copying);
     for (int frame = 0; frame < 3; ++frame) surface.Draw();  // As long as a hit-stop.
     EXPECT_EQ(surface.TextureBytes() + screen, copying);
     EXPECT_EQ(drawStill(), copying);
+
+    // A screen that shows no backdrop lets the copy go too, after a while, as it does the sky's own picture.
+    const std::size_t skyPicture =
+        static_cast<std::size_t>(sky.sprite.texture->Width() * sky.sprite.texture->Height()) * Picture::kChannels;
+    sky.SetEnabled(false);
+    RunFrames(6 * 60);
+    surface.Draw();
+    surface.Draw();
+    EXPECT_EQ(surface.TextureBytes() + screen + skyPicture, copying);
 }
 
 TEST_F(Drawing, AnOpaquePictureCoversWhatIsBehindItAndAnythingClearerStillBlends) {

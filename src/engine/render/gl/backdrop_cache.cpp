@@ -31,7 +31,7 @@ std::size_t BackdropCache::Keepable(std::span<const QuadLayer::Batch> batches) {
 
 void BackdropCache::Draw(QuadPass& quads, const Texture* target, Color background, const QuadLayer& layer,
                          std::span<const QuadLayer::Batch> batches) {
-    // While the camera keeps moving, as it does through a fight, the picture is only in the way.
+    // A screen that shows no backdrop for a while has no use for the copy either.
     if (picture_ && Time().RealNow() - pastedAt_ > GlDevice::kIdleSeconds) {
         picture_.reset();
         pictureHoldsLast_ = false;
@@ -49,6 +49,8 @@ void BackdropCache::Draw(QuadPass& quads, const Texture* target, Color backgroun
         if (!unchanged) {
             last_ = std::move(key);
             stillFrames_ = 0;
+            // A copy of what no longer shows is only in the way: the camera hardly ever comes back to the very spot.
+            picture_.reset();
         }
         pictureHoldsLast_ = false;
         quads.Begin(target, background);
