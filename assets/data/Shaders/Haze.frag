@@ -1,3 +1,4 @@
+#pragma keeps_opacity
 // Distance turns a prop blue, and the mist that lies on the ground turns it pale: the fighters are always darker than
 // what is behind them. Warm light shines through both.
 

@@ -1,3 +1,4 @@
+#pragma keeps_opacity
 // For the camp's props: how much air, and how much ground mist, lies between them and the fighters.
 
 out vec2 vHaze;

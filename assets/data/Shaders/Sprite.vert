@@ -1,3 +1,4 @@
+#pragma keeps_opacity
 uniform float _Additive;  // 0 covers what is behind, 1 adds light to it.
 
 void main() {

@@ -1,13 +1,18 @@
 #include "engine/render/shader.hpp"
 
+#include <string_view>
+
 #include "engine/scene/resources.hpp"
 
 namespace thornveil {
 namespace {
 
-std::string ReadStage(const std::string& stage, const std::string& file) {
+/// A stage whose first line this is keeps its picture's opacity: see `Shader::keepsOpacity`.
+constexpr std::string_view kKeepsOpacity = "#pragma keeps_opacity\n";
+
+std::string WithCommonPart(const std::string& stage, const std::string& own) {
     return "#version 300 es\nprecision highp float;\n#define " + stage + "\n" +
-           Resources::ReadFile("Shaders/Common.glsl") + "#line 1\n" + Resources::ReadFile("Shaders/" + file);
+           Resources::ReadFile("Shaders/Common.glsl") + "#line 1\n" + own;
 }
 
 }  // namespace
@@ -16,11 +21,11 @@ std::shared_ptr<const Shader> Shader::Pair(const std::string& vertex, const std:
     const std::string name = "Shaders/" + vertex + ".vert with Shaders/" + fragment + ".frag";
     if (auto known = Resources::Find<Shader>(name)) return known;
 
-    // The sprite and haze shaders only tint their picture, and move no corner.
-    const auto plain = [](const std::string& stage) { return stage == "Sprite" || stage == "Haze"; };
-    auto shader =
-        std::make_shared<Shader>(Shader{name, ReadStage("VERTEX", vertex + ".vert"),
-                                        ReadStage("FRAGMENT", fragment + ".frag"), plain(vertex) && plain(fragment)});
+    const std::string vertexOwn = Resources::ReadFile("Shaders/" + vertex + ".vert");
+    const std::string fragmentOwn = Resources::ReadFile("Shaders/" + fragment + ".frag");
+    auto shader = std::make_shared<Shader>(
+        Shader{name, WithCommonPart("VERTEX", vertexOwn), WithCommonPart("FRAGMENT", fragmentOwn),
+               vertexOwn.starts_with(kKeepsOpacity) && fragmentOwn.starts_with(kKeepsOpacity)});
     Resources::Add<Shader>(name, [shader] { return shader; });
     return shader;
 }

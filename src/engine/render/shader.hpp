@@ -11,7 +11,8 @@ struct Shader {
     std::string vertexSource;
     std::string fragmentSource;
     /// Its alpha is its picture's times its colour's, and the corners stay where they are: then an opaque picture in an
-    /// opaque colour hides what lies behind it.
+    /// opaque colour hides what lies behind it. Both stages say so in a first line "#pragma keeps_opacity", which
+    /// GLSL passes over.
     bool keepsOpacity = false;
 
     /// "`vertex`.vert" with "`fragment`.frag"; the same pair is always the same object.

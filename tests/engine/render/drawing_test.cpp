@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/quad_layer.hpp"
+#include "engine/render/shader.hpp"
 #include "engine/render/skinned_mesh_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/trail_renderer.hpp"
@@ -173,6 +174,13 @@ TEST_F(Drawing, TheBackdropsCopyIsLetGoOnceTheCameraMovesAndMadeAgainOnlyWhenItS
 }
 
 TEST_F(Drawing, AnOpaquePictureCoversWhatIsBehindItAndAnythingClearerStillBlends) {
+    // Only the shaders that do no more than tint a picture say that they keep its opacity.
+    for (const auto& [material, keeps] : {std::pair{"Material/Sprite", true},
+                                          {"Material/Camp/Haze", true},
+                                          {"Material/Camp/Fog", false},
+                                          {"Material/Camp/Grass", false}}) {
+        EXPECT_EQ(Resources::Load<Material>(material)->QuadShader().keepsOpacity, keeps) << material;
+    }
     auto& sky = NewObject("sky").Add<SpriteRenderer>(Sprite::FromFile("art/camp/sky"));
     sky.sprite.pixelsPerUnit = sky.sprite.PixelSize().y / 12;
     sky.sortingOrder = 1;
