@@ -5,8 +5,8 @@
 namespace thornveil {
 
 /// The far backdrop as a picture. Once the camera has stood still for a while and nothing in it has changed, a frame
-/// copies the picture in place of blending its layers again. A picture that no frame has pasted for
-/// `GlDevice::kIdleSeconds` is let go.
+/// copies the picture in place of blending its layers again. The picture is let go as soon as the backdrop changes, or
+/// once no frame has pasted it for `GlDevice::kIdleSeconds`.
 class BackdropCache {
 public:
     explicit BackdropCache(GlDevice& device);
