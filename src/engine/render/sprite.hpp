@@ -28,7 +28,7 @@ struct Sprite {
 
     Vec2 PixelSize() const { return rect.Size(); }
     /// Texture coordinates: `min` is the top left corner.
-    Rect Uv() const { return {rect.min / texture->Size(), rect.max / texture->Size()}; }
+    Rect Uv() const { return texture->UvOf(rect); }
 
     explicit operator bool() const { return texture != nullptr; }
     bool operator==(const Sprite&) const = default;

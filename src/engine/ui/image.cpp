@@ -1,5 +1,6 @@
 #include "engine/ui/image.hpp"
 
+#include "engine/core/fault.hpp"
 #include "engine/ui/painter.hpp"
 
 namespace thornveil {
@@ -10,10 +11,19 @@ void Image::Paint(Painter& painter, const Rect& area) const {
 
     const Vec2 fit = area.Size() / sprite.PixelSize();
     const Vec2 half = (keepsShape ? sprite.PixelSize() * std::min(fit.x, fit.y) : area.Size()) / 2.0f;
-    painter.Quad(sprite.texture, {area.Centre() - half, area.Centre() + half}, sprite.Uv(), color);
+    const Rect shown{area.Centre() - half, area.Centre() + half};
+    // Only what has something to see; the sprite's pixels run down where the screen's run up.
+    sprite.texture->ForEachVisiblePart(sprite.rect, [&](const Rect& part, const Rect& uv) {
+        const Vec2 from = (part.min - sprite.rect.min) / sprite.PixelSize();
+        const Vec2 to = (part.max - sprite.rect.min) / sprite.PixelSize();
+        const Rect piece{{glm::mix(shown.min.x, shown.max.x, from.x), glm::mix(shown.max.y, shown.min.y, to.y)},
+                         {glm::mix(shown.min.x, shown.max.x, to.x), glm::mix(shown.max.y, shown.min.y, from.y)}};
+        painter.Quad(sprite.texture, piece, uv, color);
+    });
 }
 
 void Image::PaintSlices(Painter& painter, const Rect& area) const {
+    if (sprite.texture->IsPacked()) throw Fault("a packed picture cannot be sliced");
     const Vec2 low(sprite.border.left, sprite.border.bottom);
     const Vec2 high(sprite.border.right, sprite.border.top);
     // Borders that would overlap shrink to meet.

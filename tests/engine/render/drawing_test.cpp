@@ -9,6 +9,7 @@
 #include "engine/render/graphics.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/packing.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/quad_layer.hpp"
 #include "engine/render/shader.hpp"
@@ -296,6 +297,48 @@ TEST_F(Drawing, PicturesThatFirstShowTogetherAreAllInThatFrameOfAnySize) {
     const Picture picture = surface.Capture();
     for (int i = 0; i < 11; ++i) {
         EXPECT_THAT(At(picture, {-6.0f + (1.2f * static_cast<float>(i)), 0, 0}), Is(colors[i])) << i;
+    }
+}
+
+TEST_F(Drawing, APackedPictureDrawsAsTheWholeOneFromItsFirstFrame) {
+    // The baked tree keeps only its visible areas. Set back where they came from, they make the whole picture.
+    const Sprite packed = Sprite::FromFile("art/camp/tree");
+    ASSERT_TRUE(packed.texture->IsPacked());
+    const Picture stored = Picture::ReadPng(Resources::FilePath("art/camp/tree.png"));
+    const PackedLayout layout =
+        PackedLayout::Parse(Resources::ReadFile("art/camp/tree.layout"), "tree", Vec2(stored.width, stored.height));
+    Picture whole = Picture::Blank(static_cast<int>(layout.size.x), static_cast<int>(layout.size.y));
+    for (std::size_t i = 0; i < layout.areas.size(); ++i) {
+        const glm::ivec2 from(layout.storedAt[i]), to(layout.areas[i].min), size(layout.areas[i].Size());
+        for (int y = 0; y < size.y; ++y) {
+            std::copy_n(&stored.bytes[stored.Offset(from.x, from.y + y)], size.x * Picture::kChannels,
+                        &whole.bytes[whole.Offset(to.x, to.y + y)]);
+        }
+    }
+    whole.SavePng(dataFolder.Path() + "/tree.png");
+    const Sprite unpacked = Sprite::Whole(
+        std::make_shared<Texture>(whole.width, whole.height, TextureFormat::Color, dataFolder.Path() + "/tree.png"));
+
+    auto& shown = NewObject("tree").Add<SpriteRenderer>(packed);
+    for (const float pixelsPerUnit : {40.0f, 130.0f}) {
+        std::vector<Picture> pictures;
+        for (const Sprite& sprite : {packed, unpacked}) {
+            shown.sprite = sprite;
+            shown.sprite.pixelsPerUnit = pixelsPerUnit;
+            pictures.push_back(surface.Capture());
+        }
+        // Texture coordinates of another size may round a blend the other way.
+        std::size_t shown = 0, differing = 0;
+        int most = 0;
+        for (std::size_t i = 0; i < pictures[0].bytes.size(); ++i) {
+            const int off = std::abs(pictures[0].bytes[i] - pictures[1].bytes[i]);
+            shown += pictures[1].bytes[i] != 128 && pictures[1].bytes[i] != 255;
+            differing += off > 0;
+            most = std::max(most, off);
+        }
+        EXPECT_GT(shown, pictures[0].bytes.size() / 50) << pixelsPerUnit;
+        EXPECT_LE(most, 1) << pixelsPerUnit;
+        EXPECT_LT(differing, shown / 1000) << pixelsPerUnit;
     }
 }
 

@@ -25,17 +25,17 @@ void SetValue(const GlProgram::Uniform& uniform, Vec4 value) {
     }
 }
 
-GlTexture FromFile(const Picture& picture) {
-    return {picture, GlTexture::IsMask(picture)};
+GlTexture FromFile(const Texture& texture, const Picture& picture) {
+    return {picture, GlTexture::IsMask(picture), texture.WantsMipLevels()};
 }
 
 }  // namespace
 
 GlDevice::GlDevice() {
-    Keep(*white_, GlTexture(Picture{1, 1, {255, 255, 255, 255}}, false));
+    Keep(*white_, GlTexture(Picture{1, 1, {255, 255, 255, 255}}, false, false));
     const auto addKind = [this](int side, bool mask) {
         kinds_.push_back(Texture::Blank(side, side));
-        Keep(*kinds_.back(), GlTexture(Picture::Blank(side, side), mask));
+        Keep(*kinds_.back(), GlTexture(Picture::Blank(side, side), mask, WantsMipLevels(side, side)));
     };
     for (const int side : {3, 32, 48}) addKind(side, false);
     for (const int side : {1, 3, 32, 48}) addKind(side, true);
@@ -93,7 +93,7 @@ void GlDevice::FinishDecoding() {
     std::optional<DecoderLanes> lanes = std::exchange(decoding_, std::nullopt);
     if (!lanes) return;
     for (auto done = lanes->Take(); !done.empty(); done = lanes->Take()) {
-        for (const auto& [texture, picture] : done) Keep(*texture, FromFile(picture));
+        for (const auto& [texture, picture] : done) Keep(*texture, FromFile(*texture, picture));
     }
 }
 
@@ -120,7 +120,7 @@ GlTexture& GlDevice::CopyOf(const Texture& texture) {
         FinishDecoding();
         if (TextureCopy* found = Find(texture)) return found->copy;
     }
-    return Keep(texture, texture.HasFile() ? FromFile(texture.Decode()) : GlTexture(texture));
+    return Keep(texture, texture.HasFile() ? FromFile(texture, texture.Decode()) : GlTexture(texture));
 }
 
 const GlProgram& GlDevice::ProgramOf(const Shader& shader) {

@@ -3,14 +3,6 @@
 namespace thornveil {
 namespace {
 
-/// Choosing a mip level costs a third more for each pixel. Icons, which are shown at any size, are worth it; scenery,
-/// which is large and shown at about its own size, and gradients, which are stretched, are not.
-bool WantsMipLevels(const Picture& picture) {
-    constexpr int kSmallestSide = 32, kLargestSide = 512;
-    return std::min(picture.width, picture.height) >= kSmallestSide &&
-           std::max(picture.width, picture.height) <= kLargestSide;
-}
-
 /// Says how many bytes it takes.
 std::size_t Allocate(GLuint name, GLenum format, int width, int height, int levels) {
     glBindTexture(GL_TEXTURE_2D, name);
@@ -65,9 +57,9 @@ bool GlTexture::IsMask(const Picture& picture) {
     return true;
 }
 
-GlTexture::GlTexture(const Picture& picture, bool mask) {
+GlTexture::GlTexture(const Picture& picture, bool mask, bool mipLevels) {
     constexpr int kMipLevels = 4;
-    const int levels = WantsMipLevels(picture) ? kMipLevels : 1;
+    const int levels = mipLevels ? kMipLevels : 1;
     bytes_ = Allocate(name_.Get(), mask ? GL_R8 : GL_RGBA8, picture.width, picture.height, levels);
     if (mask) SpreadRed();
     Upload(picture, 0, levels, mask);

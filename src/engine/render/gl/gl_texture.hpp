@@ -11,7 +11,7 @@ namespace thornveil {
 class GlTexture {
 public:
     /// With these premultiplied pixels; a mask keeps one byte a pixel.
-    GlTexture(const Picture& picture, bool mask);
+    GlTexture(const Picture& picture, bool mask, bool mipLevels);
     /// White of some opacity in every pixel, as the icons, rings and grass are once premultiplied: a quarter of the
     /// memory shows them to the bit.
     static bool IsMask(const Picture& picture);
