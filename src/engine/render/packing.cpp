@@ -103,6 +103,12 @@ void Copy(const Picture& from, const Rect& area, Vec2 storedAt, Picture& to) {
 PackedLayout PackedLayout::Parse(std::string_view text, const std::string& source, Vec2 packedSize) {
     const Json json = Json::Parse(text, source);
     PackedLayout layout{.size = json["size"].As<Vec2>()};
+    constexpr float kLargestSide = 16384;
+    const Vec2 size = layout.size;
+    if (!(glm::all(glm::greaterThanEqual(size, Vec2(1))) && glm::all(glm::lessThanEqual(size, Vec2(kLargestSide))) &&
+          glm::floor(size) == size)) {
+        throw AssetError(source + ": not the size of a picture");
+    }
     const Rect whole{Vec2(0), layout.size};
     const Rect packed{Vec2(0), packedSize};
     for (const Json& entry : json["areas"].Items()) {

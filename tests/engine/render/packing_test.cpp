@@ -76,6 +76,8 @@ TEST(Packing, ALayoutThatDoesNotFitItsPicturesIsRefused) {
         R"({"size": [100, 100], "areas": [{"area": [0, 0, 20, 20], "at": [40, 1]}]})",
         R"({"size": [100, 100], "areas": [{"area": [0, 0, 20], "at": [1, 1]}]})",
         R"({"size": [100, 100]})",
+        R"({"size": [1e30, 100], "areas": [{"area": [0, 0, 20, 20], "at": [1, 1]}]})",
+        R"({"size": [99.5, 100], "areas": [{"area": [0, 0, 20, 20], "at": [1, 1]}]})",
     };
     ASSERT_NO_THROW(PackedLayout::Parse(R"({"size": [100, 100], "areas": [{"area": [0, 0, 20, 20], "at": [1, 1]}]})",
                                         "fits", Vec2(22, 22)));
