@@ -3,13 +3,14 @@
 namespace thornveil {
 namespace {
 
+constexpr int kCellPixels = 32;
 /// Filtering reads this far past a visible pixel.
 constexpr int kBleedPixels = 2;
 constexpr int kSmallestTrimmedArea = 128 * 128;
 
-bool CellShows(const Picture& picture, int left, int top, int cellPixels) {
-    const int right = std::min(left + cellPixels + kBleedPixels, picture.width);
-    const int bottom = std::min(top + cellPixels + kBleedPixels, picture.height);
+bool CellShows(const Picture& picture, int left, int top) {
+    const int right = std::min(left + kCellPixels + kBleedPixels, picture.width);
+    const int bottom = std::min(top + kCellPixels + kBleedPixels, picture.height);
     for (int y = std::max(top - kBleedPixels, 0); y < bottom; ++y) {
         for (int x = std::max(left - kBleedPixels, 0); x < right; ++x) {
             if (picture.bytes[picture.Offset(x, y) + 3] != 0) return true;
@@ -55,20 +56,17 @@ std::vector<Rect> JoinCells(std::span<const std::uint8_t> cells, int columns) {
     return areas;
 }
 
-std::vector<Rect> FindVisibleAreas(const Picture& picture, int cellPixels) {
+std::vector<Rect> FindVisibleAreas(const Picture& picture) {
     const Vec2 whole(picture.width, picture.height);
     if (picture.width * picture.height < kSmallestTrimmedArea) return {{Vec2(0), whole}};
 
-    const int columns = (picture.width + cellPixels - 1) / cellPixels;
+    const int columns = (picture.width + kCellPixels - 1) / kCellPixels;
     std::vector<std::uint8_t> cells;
-    for (int top = 0; top < picture.height; top += cellPixels) {
-        for (int left = 0; left < picture.width; left += cellPixels) {
-            cells.push_back(CellShows(picture, left, top, cellPixels));
-        }
+    for (int top = 0; top < picture.height; top += kCellPixels) {
+        for (int left = 0; left < picture.width; left += kCellPixels) cells.push_back(CellShows(picture, left, top));
     }
     std::vector<Rect> areas = JoinCells(cells, columns);
-    const auto side = static_cast<float>(cellPixels);
-    for (Rect& area : areas) area = {area.min * side, glm::min(area.max * side, whole)};
+    for (Rect& area : areas) area = {area.min * float(kCellPixels), glm::min(area.max * float(kCellPixels), whole)};
     return areas;
 }
 

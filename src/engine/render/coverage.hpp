@@ -9,10 +9,9 @@
 
 namespace thornveil {
 
-/// A few rectangles, in pixels, that do not overlap and together hold everything visible in a picture, made of square
-/// cells of `cellPixels`. Drawing only these saves the clear parts, which cost as much to blend as the rest. Each cell
-/// is a corner more for the vertex shader, which may change the look of one that works out light at the corners.
-std::vector<Rect> FindVisibleAreas(const Picture& picture, int cellPixels = 32);
+/// A few rectangles, in pixels, that do not overlap and together hold everything visible in a picture. Drawing only
+/// these saves the clear parts, which cost as much to blend as the rest.
+std::vector<Rect> FindVisibleAreas(const Picture& picture);
 
 /// The same for a grid of cells, `columns` wide, row after row, of which those that are not 0 are to be covered: a few
 /// rectangles, in cells, that do not overlap. Only whole rows are joined, so that a shader may bend the rectangles

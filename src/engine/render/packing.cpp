@@ -18,9 +18,6 @@ namespace {
 /// Linear filtering reads one pixel past the area that it draws.
 constexpr int kGutter = 1;
 constexpr float kMostKept = 0.9f;
-/// Finer than the cells of a picture that is kept whole, for a tighter packing. Packed pictures are large scenery,
-/// which no shader lights by its corners.
-constexpr int kCellPixels = 16;
 
 bool Inside(const Rect& inner, const Rect& outer) {
     return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
@@ -138,7 +135,7 @@ std::string PackedLayout::Text() const {
 
 std::optional<PackedPicture> Pack(const Picture& picture) {
     if (WantsMipLevels(picture.width, picture.height)) return std::nullopt;
-    PackedLayout layout{.size = Vec2(picture.width, picture.height), .areas = FindVisibleAreas(picture, kCellPixels)};
+    PackedLayout layout{.size = Vec2(picture.width, picture.height), .areas = FindVisibleAreas(picture)};
     const Vec2 size = Place(layout);
     if (size.x * size.y > kMostKept * layout.size.x * layout.size.y) return std::nullopt;
 
