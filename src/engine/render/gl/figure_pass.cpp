@@ -113,12 +113,7 @@ void FigurePass::Plan(DrawList& list) {
 void FigurePass::Draw(const DrawList& list) {
     if (tiles_.empty()) return;
     Begin(used_);
-    for (std::size_t i = 0; i < tiles_.size(); ++i) {
-        DrawFigure(list.figures[i], tiles_[i], list.WorldView());
-        // The driver rasterises each figure while the next is set up, and lets its triangles go: a fighter's
-        // meshes are the most triangles of any frame.
-        glFlush();
-    }
+    for (std::size_t i = 0; i < tiles_.size(); ++i) DrawFigure(list.figures[i], tiles_[i], list.WorldView());
     tiles_.clear();
 }
 
