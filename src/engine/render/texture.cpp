@@ -59,7 +59,7 @@ void Texture::Write(int x, int y, int width, int height, std::span<const std::ui
 }
 
 Rect Texture::UvOf(const Rect& pixels) const {
-    if (storedAt_.empty()) return {pixels.min / Size(), pixels.max / Size()};
+    if (!IsPacked()) return UvIn(0, pixels);
     for (std::size_t i = 0; i < visibleAreas_.size(); ++i) {
         if (visibleAreas_[i].Intersection(pixels) == pixels) return UvIn(i, pixels);
     }
@@ -67,7 +67,7 @@ Rect Texture::UvOf(const Rect& pixels) const {
 }
 
 Rect Texture::UvIn(std::size_t area, const Rect& part) const {
-    if (storedAt_.empty()) return {part.min / Size(), part.max / Size()};
+    if (!IsPacked()) return {part.min / Size(), part.max / Size()};
     const Vec2 shift = storedAt_[area] - visibleAreas_[area].min;
     return {(part.min + shift) / storedSize_, (part.max + shift) / storedSize_};
 }
@@ -75,7 +75,7 @@ Rect Texture::UvIn(std::size_t area, const Rect& part) const {
 Picture Texture::Decode() const {
     Picture picture = Picture::ReadPng(file_);
     picture.Premultiply();
-    if (!storedAt_.empty()) {
+    if (IsPacked()) {
         if (Vec2(picture.width, picture.height) != storedSize_) throw AssetError(file_ + ": changed while in use");
         return picture;
     }

@@ -1,6 +1,5 @@
 #include "engine/ui/image.hpp"
 
-#include "engine/core/fault.hpp"
 #include "engine/ui/painter.hpp"
 
 namespace thornveil {
@@ -23,24 +22,22 @@ void Image::Paint(Painter& painter, const Rect& area) const {
 }
 
 void Image::PaintSlices(Painter& painter, const Rect& area) const {
-    if (sprite.texture->IsPacked()) throw Fault("a packed picture cannot be sliced");
     const Vec2 low(sprite.border.left, sprite.border.bottom);
     const Vec2 high(sprite.border.right, sprite.border.top);
     // Borders that would overlap shrink to meet.
     const Vec2 unitsPerPixel = glm::min(Vec2(1 / pixelsPerUnitMultiplier), area.Size() / glm::max(low + high, 1.0f));
     const std::array cuts{area.min, area.min + low * unitsPerPixel, area.max - high * unitsPerPixel, area.max};
 
-    // The same cuts in the texture, whose y runs down.
-    const Rect uv = sprite.Uv();
-    const Vec2 texel = Vec2(1, -1) / sprite.texture->Size();
-    const Vec2 first(uv.min.x, uv.max.y);
-    const Vec2 last(uv.max.x, uv.min.y);
-    const std::array uvs{first, first + low * texel, last - high * texel, last};
+    // The same cuts in the sprite's pixels, whose y runs down.
+    const Rect& pixels = sprite.rect;
+    const std::array across{pixels.min.x, pixels.min.x + low.x, pixels.max.x - high.x, pixels.max.x};
+    const std::array up{pixels.max.y, pixels.max.y - low.y, pixels.min.y + high.y, pixels.min.y};
 
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
+            const Rect slice{{across[x], up[y + 1]}, {across[x + 1], up[y]}};
             painter.Quad(sprite.texture, {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}},
-                         {{uvs[x].x, uvs[y + 1].y}, {uvs[x + 1].x, uvs[y].y}}, color);
+                         sprite.texture->UvOf(slice), color);
         }
     }
 }

@@ -34,7 +34,8 @@ void Bake(const std::string& file) {
     const std::filesystem::path layoutFile = std::filesystem::path(file).replace_extension(".layout");
     std::filesystem::remove(layoutFile);
     if (channels == Picture::kChannels) {
-        const Picture picture{width, height, {pixels.get(), pixels.get() + (std::size_t{4} * width * height)}};
+        const Picture picture{
+            width, height, {pixels.get(), pixels.get() + (std::size_t{Picture::kChannels} * width * height)}};
         if (const auto packed = thornveil::Pack(picture)) {
             const Picture& stored = packed->picture;
             Write(file, stored.width, stored.height, Picture::kChannels, stored.bytes.data());
