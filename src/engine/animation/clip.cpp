@@ -13,11 +13,23 @@ struct KeyPlace {
     float weight = 0;
 };
 
-KeyPlace PlaceAmong(const std::vector<float>& times, float seconds) {
+KeyPlace PlaceAmong(const Keys<float>& times, float seconds) {
     if (seconds <= times.front()) return {};
     if (seconds >= times.back()) return {times.size()};
-    const auto next = static_cast<size_t>(std::upper_bound(times.begin(), times.end(), seconds) - times.begin());
-    return {next, (seconds - times[next - 1]) / (times[next] - times[next - 1])};
+    // The first key later than the moment, halving the keys after the first as std::upper_bound does.
+    size_t next = 1;
+    for (size_t count = times.size() - 1; count > 0;) {
+        const size_t half = count / 2;
+        if (seconds < times[next + half]) {
+            count = half;
+        } else {
+            next += half + 1;
+            count -= half + 1;
+        }
+    }
+    if (next == times.size()) return {next};  // A moment that is no number.
+    const float from = times[next - 1];
+    return {next, (seconds - from) / (times[next] - from)};
 }
 
 Vec3 Between(const Vec3& from, const Vec3& to, float weight) {

@@ -32,6 +32,12 @@ float ReadComponent(const unsigned char* bytes, const tinygltf::Accessor& access
     }
 }
 
+std::uint32_t WordAt(std::string_view bytes, std::size_t offset) {
+    std::uint32_t word = 0;
+    for (std::size_t i = 4; i-- > 0;) word = word << 8 | static_cast<unsigned char>(bytes[offset + i]);
+    return word;
+}
+
 }  // namespace
 
 std::vector<Vec4> ReadAccessor(const tinygltf::Model& file, int index) {
@@ -59,6 +65,39 @@ std::vector<Vec4> ReadAccessor(const tinygltf::Model& file, int index) {
         }
     }
     return values;
+}
+
+std::string_view BinaryChunk(std::string_view glb) {
+    // A header of 12 bytes, then chunks that each start with their length and their kind in 4 bytes each: JSON first.
+    constexpr std::size_t kJsonChunk = 12;
+    constexpr std::uint32_t kBinaryKind = 0x004E4942;  // "BIN\0"
+    if (glb.size() < kJsonChunk + 8) return {};
+    const std::size_t binary = kJsonChunk + 8 + std::size_t{WordAt(glb, kJsonChunk)};
+    if (binary > glb.size() || glb.size() - binary < 8 || WordAt(glb, binary + 4) != kBinaryKind) return {};
+    const std::size_t length = WordAt(glb, binary);
+    if (length > glb.size() - binary - 8) return {};
+    return glb.substr(binary + 8, length);
+}
+
+std::optional<std::size_t> PlainFloatsAt(const tinygltf::Model& file, int index, int width) {
+    const auto& accessor = file.accessors.at(index);
+    if (accessor.sparse.isSparse || accessor.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT || accessor.normalized ||
+        tinygltf::GetNumComponentsInType(accessor.type) != width || accessor.bufferView < 0 || accessor.count == 0) {
+        return std::nullopt;
+    }
+    const auto& view = file.bufferViews.at(accessor.bufferView);
+    const auto& buffer = file.buffers.at(view.buffer);
+    const auto element = static_cast<std::size_t>(width) * sizeof(float);
+    if (view.buffer != 0 || !buffer.uri.empty() || accessor.ByteStride(view) != static_cast<int>(element)) {
+        return std::nullopt;
+    }
+    const std::size_t start = view.byteOffset + accessor.byteOffset;
+    const std::size_t end = std::min(view.byteOffset + view.byteLength, buffer.data.size());
+    if (start % alignof(float) != 0) throw std::runtime_error(fmt::format("accessor {} is not aligned", index));
+    if (start > end || accessor.count > (end - start) / element) {
+        throw std::runtime_error(fmt::format("accessor {} does not fit its view", index));
+    }
+    return start;
 }
 
 }  // namespace thornveil

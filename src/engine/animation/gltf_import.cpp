@@ -1,6 +1,9 @@
 #include "engine/animation/gltf_import.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <stdexcept>
@@ -29,6 +32,26 @@ Quat ToRotation(const Vec4& value) {
 
 Vec3 ToScale(const Vec4& value) {
     return value;
+}
+
+/// The first `kWidth` floats of a key where it lies in the file.
+template <int kWidth>
+Vec4 FloatsAt(const char* key) {
+    std::array<float, 4> numbers{0, 0, 0, 1};
+    std::memcpy(numbers.data(), key, kWidth * sizeof(float));
+    return {numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
+/// Reads a key where it lies and turns it into ours, as `kConvert` turns one that is read whole.
+template <auto kConvert, int kWidth>
+auto KeyAt(const char* key) {
+    return kConvert(FloatsAt<kWidth>(key));
+}
+
+/// Floats in a key of a channel's values; 0 for a path that is not read.
+int WidthOf(const std::string& path) {
+    if (path == "rotation") return 4;
+    return path == "translation" || path == "scale" ? 3 : 0;
 }
 
 Mat4 ToMatrix(const Mat4& value) {
@@ -65,7 +88,8 @@ std::vector<ClipEvent> ToEvents(const tinygltf::Value& list) {
 
 class Importer {
 public:
-    explicit Importer(const tinygltf::Model& file) : file_(file) {}
+    Importer(const tinygltf::Model& file, const std::shared_ptr<const MappedFile>& bytes)
+        : file_(file), bytes_(bytes), chunk_(BinaryChunk(bytes->Bytes())) {}
 
     Model Import() {
         Require(!file_.scenes.empty(), "it has no scene");
@@ -185,6 +209,7 @@ private:
         const auto& extras = animation.extras;
         clip.loop = extras.Has("loop") && extras.Get("loop").IsBool() && extras.Get("loop").Get<bool>();
         if (extras.Has("events")) clip.events = ToEvents(extras.Get("events"));
+        MapKeys(clip, animation);
 
         std::map<int, size_t> setOfTimes;  // By the accessor of the times.
         for (const auto& channel : animation.channels) {
@@ -193,35 +218,85 @@ private:
             const auto [found, isNew] = setOfTimes.try_emplace(sampler.input, clip.tracks.size());
             if (isNew) AddTrackSet(clip, sampler.input);
             TrackSet& set = clip.tracks[found->second];
-            if (channel.target_path == "translation") AddTrack(clip, set, set.positions, bone, sampler, ToPosition);
-            if (channel.target_path == "rotation") AddTrack(clip, set, set.rotations, bone, sampler, ToRotation);
-            if (channel.target_path == "scale") AddTrack(clip, set, set.scales, bone, sampler, ToScale);
+            if (channel.target_path == "translation") AddTrack<ToPosition, 3>(clip, set, set.positions, bone, sampler);
+            if (channel.target_path == "rotation") AddTrack<ToRotation, 4>(clip, set, set.rotations, bone, sampler);
+            if (channel.target_path == "scale") AddTrack<ToScale, 3>(clip, set, set.scales, bone, sampler);
         }
         if (!clip.events.empty()) clip.length = std::max(clip.length, clip.events.back().time);
     }
 
-    void AddTrackSet(Clip& clip, int timesAccessor) const {
-        // Sized at once: the keys of every fighter's clips stay for the whole run.
-        const std::vector<Vec4> times = ReadAccessor(file_, timesAccessor);
-        std::vector<float>& seconds = clip.tracks.emplace_back().times;
-        seconds.reserve(times.size());
-        for (const Vec4& time : times) seconds.push_back(time.x);
-        Require(!seconds.empty() && std::ranges::is_sorted(seconds),
-                "clip '" + clip.name + "' needs keys in time order");
-        clip.length = std::max(clip.length, seconds.back());
+    /// Maps the part of the file that holds the clip's plain keys on its own, so that playing it brings in none of
+    /// another clip's.
+    void MapKeys(Clip& clip, const tinygltf::Animation& animation) {
+        size_t first = std::numeric_limits<size_t>::max();
+        size_t end = 0;
+        const auto span = [&](int accessor, int width) {
+            if (const std::optional<size_t> at = PlainKeysAt(accessor, width)) {
+                first = std::min(first, *at);
+                end = std::max(end, *at + file_.accessors[accessor].count * width * sizeof(float));
+            }
+        };
+        for (const auto& channel : animation.channels) {
+            const auto& sampler = animation.samplers.at(channel.sampler);
+            span(sampler.input, 1);
+            span(sampler.output, WidthOf(channel.target_path));
+        }
+        if (end == 0) return;
+        clip.file = bytes_->Part(first, end - first);
+        Require(clip.file != nullptr, "clip '" + clip.name + "' has keys beyond the end");
+        keysAt_ = first;
     }
 
-    template <typename Value>
+    /// Plain floats in the binary chunk are read where they lie in the file, so that those of a clip that never plays
+    /// are never brought in; any others are read now and held.
+    template <auto kRead, int kWidth, typename Convert>
+    auto ReadKeys(const Clip& clip, int accessor, Convert convert) const {
+        using Value = decltype(convert(Vec4{}));
+        if (const std::optional<size_t> at = PlainKeysAt(accessor, kWidth)) {
+            const char* first = clip.file->Bytes().data() + (*at - keysAt_);
+            const auto count = static_cast<std::uint32_t>(file_.accessors[accessor].count);
+            return Keys<Value>(first, count, kWidth * sizeof(float), kRead);
+        }
+        std::vector<Value> held;
+        const std::vector<Vec4> values = ReadAccessor(file_, accessor);
+        held.reserve(values.size());
+        for (const Vec4& value : values) held.push_back(convert(value));
+        return Keys<Value>(std::move(held));
+    }
+
+    /// Where an accessor of plain floats lies in the file itself, rather than in the parser's copy of its binary chunk.
+    std::optional<size_t> PlainKeysAt(int accessor, int width) const {
+        if (chunk_.empty() || width == 0) return std::nullopt;
+        const std::optional<size_t> at = PlainFloatsAt(file_, accessor, width);
+        if (!at || file_.accessors[accessor].count > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+        Require(file_.buffers[0].data.size() <= chunk_.size(), "its buffer outgrows its binary chunk");
+        const size_t inFile = static_cast<size_t>(chunk_.data() - bytes_->Bytes().data()) + *at;
+        Require(inFile % alignof(float) == 0, "accessor " + std::to_string(accessor) + " is not aligned in the file");
+        return inFile;
+    }
+
+    void AddTrackSet(Clip& clip, int timesAccessor) const {
+        clip.tracks.emplace_back().times =
+            ReadKeys<nullptr, 1>(clip, timesAccessor, [](const Vec4& time) { return time.x; });
+        // Checked in the parser's copy: a read of the file would bring in the clip's keys before it plays.
+        const std::vector<Vec4> times = ReadAccessor(file_, timesAccessor);
+        Require(std::ranges::is_sorted(times, {}, [](const Vec4& time) { return time.x; }),
+                "clip '" + clip.name + "' needs keys in time order");
+        clip.length = std::max(clip.length, times.back().x);
+    }
+
+    template <auto kConvert, int kWidth, typename Value>
     void AddTrack(const Clip& clip, const TrackSet& set, std::vector<Track<Value>>& tracks, size_t bone,
-                  const tinygltf::AnimationSampler& sampler, Value (*convert)(const Vec4&)) const {
+                  const tinygltf::AnimationSampler& sampler) const {
         Track<Value>& track = tracks.emplace_back(Track<Value>{.bone = bone});
-        const std::vector<Vec4> values = ReadAccessor(file_, sampler.output);
-        track.values.reserve(values.size());
-        for (const Vec4& value : values) track.values.push_back(convert(value));
+        track.values = ReadKeys<&KeyAt<kConvert, kWidth>, kWidth>(clip, sampler.output, kConvert);
         Require(set.times.size() == track.values.size(), "clip '" + clip.name + "' needs one value for each key");
     }
 
     const tinygltf::Model& file_;
+    std::shared_ptr<const MappedFile> bytes_;
+    std::string_view chunk_;  ///< Of `bytes_`: where the first buffer lies.
+    size_t keysAt_ = 0;       ///< Where the part of the file that the clip being read keeps starts.
     Model model_;
     std::map<int, size_t> boneOfNode_;
     std::vector<int> meshNodes_;
@@ -229,15 +304,16 @@ private:
 
 }  // namespace
 
-Model ImportGltf(std::string_view bytes) {
-    tinygltf::Model file;
+Model ImportGltf(const std::shared_ptr<const MappedFile>& file) {
+    const std::string_view bytes = file->Bytes();
+    tinygltf::Model parsed;
     std::string error;
     std::string warning;
-    const bool read = tinygltf::TinyGLTF().LoadBinaryFromMemory(&file, &error, &warning,
+    const bool read = tinygltf::TinyGLTF().LoadBinaryFromMemory(&parsed, &error, &warning,
                                                                 reinterpret_cast<const unsigned char*>(bytes.data()),
                                                                 static_cast<unsigned>(bytes.size()));
     Require(read, error);
-    return Importer(file).Import();
+    return Importer(parsed, file).Import();
 }
 
 }  // namespace thornveil

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/gltf_import.hpp"
-#include "engine/core/read_file.hpp"
+#include "engine/core/mapped_file.hpp"
 #include "engine/scene/resources.hpp"
 
 namespace thornveil {
@@ -17,10 +17,10 @@ std::string Model::FileOf(const std::string& path) {
 }
 
 Model Model::Read(const std::string& file) {
-    const std::optional<std::string> bytes = ReadWholeFile(file);
+    const std::shared_ptr<const MappedFile> bytes = MappedFile::Open(file);
     if (!bytes) throw AssetError(file + ": cannot be read");
     try {
-        return ImportGltf(*bytes);
+        return ImportGltf(bytes);
     } catch (const std::exception& error) {
         throw AssetError(file + ": " + error.what());
     }

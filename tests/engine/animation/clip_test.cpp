@@ -13,7 +13,7 @@ using ClipTest = EngineTest;
 
 /// A track's value at a moment, found by walking its keys one by one.
 template <typename Value, typename Blend>
-Value WalkedValue(const std::vector<float>& times, const std::vector<Value>& values, float seconds, Blend blend) {
+Value WalkedValue(const Keys<float>& times, const Keys<Value>& values, float seconds, Blend blend) {
     if (seconds <= times.front()) return values.front();
     for (size_t next = 1; next < times.size(); ++next) {
         if (seconds < times[next]) {

@@ -35,9 +35,9 @@ TEST_F(ModelTest, AMissingOrDamagedFileIsRefused) {
                 testing::ThrowsMessage<AssetError>(testing::HasSubstr("fighters/nobody/model.glb")));
 
     std::string bytes = Resources::ReadFile("fighters/hero/model.glb");
-    EXPECT_THROW(ImportGltf(std::string_view(bytes).substr(0, bytes.size() / 2)), std::exception);
+    EXPECT_THROW(ImportGltf(MappedFile::Hold(bytes.substr(0, bytes.size() / 2))), std::exception);
     bytes.replace(bytes.find("\"SCALAR\""), 8, "\"MAT4\"  ");  // An accessor that outgrows what it is for.
-    EXPECT_THROW(ImportGltf(bytes), std::exception);
+    EXPECT_THROW(ImportGltf(MappedFile::Hold(bytes)), std::exception);
 }
 
 TEST_F(ModelTest, AModelReadAheadArrivesWholeAndAMissingOneIsRefusedWhereItIsUsed) {
