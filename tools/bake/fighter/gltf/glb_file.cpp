@@ -38,9 +38,16 @@ void GlbFile::Write(const std::filesystem::path& file) const {
     const std::string chunks = Chunk("JSON", document.dump(), ' ') + Chunk({"BIN\0", kWordBytes}, buffer_, '\0');
 
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    out << "glTF" << Word(kContainerVersion) << Word(kHeaderBytes + chunks.size()) << chunks;
-    if (!out.flush()) throw std::runtime_error(file.string() + ": cannot be written");
+    // Written beside it and then put in its place, since a game that is running reads its clips' keys from the file
+    // that it opened, and would fault on one cut short under it.
+    std::filesystem::path written = file;
+    written += ".part";
+    {
+        std::ofstream out(written, std::ios::binary);
+        out << "glTF" << Word(kContainerVersion) << Word(kHeaderBytes + chunks.size()) << chunks;
+        if (!out.flush()) throw std::runtime_error(file.string() + ": cannot be written");
+    }
+    std::filesystem::rename(written, file);
 }
 
 int GlbFile::StoreBytes(std::string_view bytes, std::size_t count, const char* type, Number number, Use use) {
