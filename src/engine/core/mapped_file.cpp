@@ -16,7 +16,7 @@ std::shared_ptr<const MappedFile> MappedFile::Open(const std::string& file) {
         // An empty file cannot be mapped, and one that is not a regular file may change its size under the mapping.
         if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
             if (auto mapped = Map(descriptor, 0, static_cast<std::size_t>(status.st_size))) {
-                std::const_pointer_cast<MappedFile>(mapped)->descriptor_ = descriptor;
+                mapped->descriptor_ = descriptor;
                 return mapped;
             }
         }
@@ -35,7 +35,7 @@ std::shared_ptr<const MappedFile> MappedFile::Hold(std::string bytes) {
     return held;
 }
 
-std::shared_ptr<const MappedFile> MappedFile::Map(int descriptor, std::size_t offset, std::size_t size) {
+std::shared_ptr<MappedFile> MappedFile::Map(int descriptor, std::size_t offset, std::size_t size) {
     const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     const std::size_t first = offset / page * page;
     const std::size_t length = offset + size - first;

@@ -28,7 +28,7 @@ public:
 
 private:
     MappedFile() = default;
-    static std::shared_ptr<const MappedFile> Map(int descriptor, std::size_t offset, std::size_t size);
+    static std::shared_ptr<MappedFile> Map(int descriptor, std::size_t offset, std::size_t size);
 
     std::string held_;
     const char* start_ = nullptr;
