@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -22,18 +24,27 @@ struct ClipEvent {
 /// of a clip that never plays are never brought in.
 template <typename Value>
 class Keys {
+    static constexpr std::size_t kFloats = [] {
+        if constexpr (std::is_same_v<Value, float>) {
+            return std::size_t{1};
+        } else {
+            return static_cast<std::size_t>(Value::length());
+        }
+    }();
+    static_assert(std::is_trivially_copyable_v<Value> && sizeof(Value) == kFloats * sizeof(float));
+
 public:
-    static_assert(std::is_trivially_copyable_v<Value>);
-    /// Turns the bytes of one key, where it lies, into a value.
-    using Reader = Value (*)(const char* key);
+    /// What each float of a key that lies in a file is multiplied by, in the order that a `Value` keeps them: how the
+    /// file's space turns into ours, which is exact.
+    using Signs = std::array<float, kFloats>;
 
     Keys() = default;
     Keys(std::initializer_list<Value> values) : held_(values) {}
     explicit Keys(std::vector<Value> values) : held_(std::move(values)) {}
-    /// `count` keys, `stride` bytes apart from `first`, which must outlast them. Without a reader each is the bytes of
-    /// a value as it is.
-    Keys(const char* first, std::uint32_t count, std::uint32_t stride, Reader read = nullptr)
-        : lying_(first), count_(count), stride_(stride), read_(read) {}
+    /// `count` keys, `stride` bytes apart from `first`, which must outlast them, each the floats of a `Value` in the
+    /// order that it keeps them.
+    Keys(const char* first, std::uint32_t count, std::uint32_t stride, const Signs& signs)
+        : lying_(first), count_(count), stride_(stride), signs_(signs) {}
 
     std::size_t size() const { return lying_ ? count_ : held_.size(); }
     bool empty() const { return size() == 0; }
@@ -43,17 +54,17 @@ public:
 
 private:
     Value ReadLying(const char* key) const {
-        if (read_) return read_(key);
-        Value value;
-        std::memcpy(&value, key, sizeof value);  // The bytes need not be aligned, nor hold a Value as C++ sees it.
-        return value;
+        std::array<float, kFloats> floats{};
+        std::memcpy(floats.data(), key, sizeof floats);  // The bytes need not be aligned.
+        for (std::size_t i = 0; i < kFloats; ++i) floats[i] *= signs_[i];
+        return std::bit_cast<Value>(floats);
     }
 
     std::vector<Value> held_;
     const char* lying_ = nullptr;
     std::uint32_t count_ = 0;
     std::uint32_t stride_ = 0;
-    Reader read_ = nullptr;
+    Signs signs_{};
 };
 
 /// The keys of one property of one bone: a value for each of its set's times.

@@ -1,12 +1,11 @@
 #include "engine/animation/gltf_import.hpp"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 #include <limits>
 #include <map>
 #include <numeric>
 #include <stdexcept>
+#include <tuple>
 
 #include <tiny_gltf.h>
 #include <glm/matrix.hpp>
@@ -34,19 +33,12 @@ Vec3 ToScale(const Vec4& value) {
     return value;
 }
 
-/// The first `kWidth` floats of a key where it lies in the file.
-template <int kWidth>
-Vec4 FloatsAt(const char* key) {
-    std::array<float, 4> numbers{0, 0, 0, 1};
-    std::memcpy(numbers.data(), key, kWidth * sizeof(float));
-    return {numbers[0], numbers[1], numbers[2], numbers[3]};
-}
-
-/// Reads a key where it lies and turns it into ours, as `kConvert` turns one that is read whole.
-template <auto kConvert, int kWidth>
-auto KeyAt(const char* key) {
-    return kConvert(FloatsAt<kWidth>(key));
-}
+// Keys that lie in the file are turned into our space as they are read, float by float. A rotation's are x, y, z and w
+// there, the order that a `Quat` keeps them in.
+static_assert(sizeof(Quat) == 4 * sizeof(float));
+constexpr Keys<float>::Signs kTimeSigns{1};
+constexpr Keys<Vec3>::Signs kPositionSigns{-1, 1, 1}, kScaleSigns{1, 1, 1};
+constexpr Keys<Quat>::Signs kRotationSigns{1, -1, -1, 1};
 
 /// Floats in a key of a channel's values; 0 for a path that is not read.
 int WidthOf(const std::string& path) {
@@ -218,9 +210,11 @@ private:
             const auto [found, isNew] = setOfTimes.try_emplace(sampler.input, clip.tracks.size());
             if (isNew) AddTrackSet(clip, sampler.input);
             TrackSet& set = clip.tracks[found->second];
-            if (channel.target_path == "translation") AddTrack<ToPosition, 3>(clip, set, set.positions, bone, sampler);
-            if (channel.target_path == "rotation") AddTrack<ToRotation, 4>(clip, set, set.rotations, bone, sampler);
-            if (channel.target_path == "scale") AddTrack<ToScale, 3>(clip, set, set.scales, bone, sampler);
+            if (channel.target_path == "translation")
+                AddTrack(clip, set, set.positions, bone, sampler, kPositionSigns, ToPosition);
+            if (channel.target_path == "rotation")
+                AddTrack(clip, set, set.rotations, bone, sampler, kRotationSigns, ToRotation);
+            if (channel.target_path == "scale") AddTrack(clip, set, set.scales, bone, sampler, kScaleSigns, ToScale);
         }
         if (!clip.events.empty()) clip.length = std::max(clip.length, clip.events.back().time);
     }
@@ -249,13 +243,14 @@ private:
 
     /// Plain floats in the binary chunk are read where they lie in the file, so that those of a clip that never plays
     /// are never brought in; any others are read now and held.
-    template <auto kRead, int kWidth, typename Convert>
-    auto ReadKeys(const Clip& clip, int accessor, Convert convert) const {
-        using Value = decltype(convert(Vec4{}));
+    template <typename Value>
+    Keys<Value> ReadKeys(const Clip& clip, int accessor, const typename Keys<Value>::Signs& signs,
+                         Value (*convert)(const Vec4&)) const {
+        constexpr auto kWidth = static_cast<int>(std::tuple_size_v<typename Keys<Value>::Signs>);
         if (const std::optional<size_t> at = PlainKeysAt(accessor, kWidth)) {
             const char* first = clip.file->Bytes().data() + (*at - keysAt_);
             const auto count = static_cast<std::uint32_t>(file_.accessors[accessor].count);
-            return Keys<Value>(first, count, kWidth * sizeof(float), kRead);
+            return Keys<Value>(first, count, kWidth * sizeof(float), signs);
         }
         std::vector<Value> held;
         const std::vector<Vec4> values = ReadAccessor(file_, accessor);
@@ -277,19 +272,20 @@ private:
 
     void AddTrackSet(Clip& clip, int timesAccessor) const {
         clip.tracks.emplace_back().times =
-            ReadKeys<nullptr, 1>(clip, timesAccessor, [](const Vec4& time) { return time.x; });
+            ReadKeys<float>(clip, timesAccessor, kTimeSigns, [](const Vec4& time) { return time.x; });
         // Checked in the parser's copy: a read of the file would bring in the clip's keys before it plays.
         const std::vector<Vec4> times = ReadAccessor(file_, timesAccessor);
-        Require(std::ranges::is_sorted(times, {}, [](const Vec4& time) { return time.x; }),
+        Require(!times.empty() && std::ranges::is_sorted(times, {}, [](const Vec4& time) { return time.x; }),
                 "clip '" + clip.name + "' needs keys in time order");
         clip.length = std::max(clip.length, times.back().x);
     }
 
-    template <auto kConvert, int kWidth, typename Value>
+    template <typename Value>
     void AddTrack(const Clip& clip, const TrackSet& set, std::vector<Track<Value>>& tracks, size_t bone,
-                  const tinygltf::AnimationSampler& sampler) const {
+                  const tinygltf::AnimationSampler& sampler, const typename Keys<Value>::Signs& signs,
+                  Value (*convert)(const Vec4&)) const {
         Track<Value>& track = tracks.emplace_back(Track<Value>{.bone = bone});
-        track.values = ReadKeys<&KeyAt<kConvert, kWidth>, kWidth>(clip, sampler.output, kConvert);
+        track.values = ReadKeys(clip, sampler.output, signs, convert);
         Require(set.times.size() == track.values.size(), "clip '" + clip.name + "' needs one value for each key");
     }
 
