@@ -1,5 +1,7 @@
 #include "engine/animation/clip.hpp"
 
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "engine/animation/model.hpp"
@@ -100,6 +102,9 @@ TEST_F(ClipTest, ALoopWrapsAndOneThatDoesNotHoldsItsLastPose) {
         Pose pose(1);
         clip.Sample(2.25f, pose);
         EXPECT_EQ(pose[0].position.x, loop ? 1 : 4);
+        // A moment that is no number falls among none of the keys, and holds the last rather than reading past it.
+        clip.Sample(std::numeric_limits<float>::quiet_NaN(), pose);
+        EXPECT_EQ(pose[0].position.x, 4);
     }
 }
 
