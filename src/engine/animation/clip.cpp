@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace thornveil {
 namespace {
@@ -16,18 +17,11 @@ struct KeyPlace {
 KeyPlace PlaceAmong(const Keys<float>& times, float seconds) {
     if (seconds <= times.front()) return {};
     if (seconds >= times.back()) return {times.size()};
-    // The first key later than the moment, halving the keys after the first as std::upper_bound does.
-    size_t next = 1;
-    for (size_t count = times.size() - 1; count > 0;) {
-        const size_t half = count / 2;
-        if (seconds < times[next + half]) {
-            count = half;
-        } else {
-            next += half + 1;
-            count -= half + 1;
-        }
-    }
-    if (next == times.size()) return {next};  // A moment that is no number.
+    // The first key later than the moment.
+    const std::ranges::iota_view keys(size_t{1}, times.size());
+    const auto later = std::ranges::upper_bound(keys, seconds, {}, [&](size_t key) { return times[key]; });
+    if (later == keys.end()) return {times.size()};  // A moment that is no number.
+    const size_t next = *later;
     const float from = times[next - 1];
     return {next, (seconds - from) / (times[next] - from)};
 }
